@@ -38,7 +38,8 @@ inline constexpr int kNamedCount = 66;
 template <class E>
 inline constexpr auto kMemberNames = []<int... I>(std::integer_sequence<int, I...>) {
   return std::array<std::string_view, kNamedCount>{MemberName<static_cast<E>(I + kFirstNamed)>()...};
-}(std::make_integer_sequence<int, kNamedCount>());
+}
+(std::make_integer_sequence<int, kNamedCount>());
 
 }  // namespace detail
 

@@ -20,7 +20,8 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n\v\f";
   const std::size_t first = text.find_first_not_of(kBlanks);
-  return first == text.npos ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  return first == text.npos ? text.substr(0, 0)
+                            : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -1,0 +1,49 @@
+#include "platform/assets/Bundle.h"
+
+#include <algorithm>
+
+#include <zip.h>
+
+#include "platform/base/Error.h"
+
+namespace zarvo {
+namespace {
+
+// A damaged directory can claim any size.
+constexpr zip_uint64_t kLargestEntry = 256 << 20;
+
+}  // namespace
+
+Bundle::Bundle(std::string path)
+    : path_(std::move(path)), archive_(zip_open(path_.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
+  if (!archive_) throw ContentError(path_, "the bundle is missing or damaged");
+  for (zip_int64_t i = 0, count = zip_get_num_entries(archive_.get(), 0); i < count; ++i) {
+    const char* name = zip_get_name(archive_.get(), i, 0);
+    names_.emplace_back(name ? name : "");
+  }
+}
+
+bool Bundle::Has(std::string_view name) const { return std::ranges::find(names_, name) != names_.end(); }
+
+AssetFile Bundle::Read(std::string_view name) const {
+  const auto found = std::ranges::find(names_, name);
+  if (found == names_.end()) throw ContentError(path_, fmt::format("the bundle has no {}", name));
+  const auto index = static_cast<zip_uint64_t>(found - names_.begin());
+
+  const std::scoped_lock lock(mutex_);
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive_.get(), index, 0),
+                                                                zip_fclose);
+  zip_stat_t stat;
+  if (entry && zip_stat_index(archive_.get(), index, 0, &stat) == 0 && stat.size <= kLargestEntry) {
+    std::string bytes(stat.size, '\0');
+    // The checksum is compared by the read that finds the end.
+    char beyond = 0;
+    if (zip_fread(entry.get(), bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size) &&
+        zip_fread(entry.get(), &beyond, 1) == 0) {
+      return {std::string(name), std::move(bytes)};
+    }
+  }
+  throw ContentError(path_, fmt::format("{} is damaged", name));
+}
+
+}  // namespace zarvo

@@ -1,0 +1,57 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/anim/Tween.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/EngineComponents.h"
+#include "platform/engine/Jobs.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/ComponentTypes.h"
+#include "platform/scene/Routines.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/World.h"
+
+namespace zarvo {
+
+Engine::Engine(EngineOptions options) {
+  // What other threads use is made here, before there are any.
+  Global<Log>();
+  Global<Jobs>();
+  Global<Random>() = Random(options.seed);
+  Global<EngineOptions>() = std::move(options);
+  Global<Resources>();
+  Global<Templates>();
+  AddEngineComponents(Global<ComponentTypes>());
+}
+
+Engine::~Engine() {
+  Global<Jobs>().Abandon();
+  Global<Scenes>().AbandonLoads();
+  Global<World>().DestroyEverything();
+}
+
+void Engine::Step(double seconds) {
+  World& world = Global<World>();
+  Time& time = Global<Time>();
+
+  time.BeginFrame(seconds);
+  Global<Jobs>().Deliver(/*waitForAll=*/Global<EngineOptions>().virtualClock);
+  Global<Scenes>().ActivateLoaded();
+
+  while (time.NextFixedStep()) {
+    world.Run(Phase::FixedUpdate);
+    Global<Physics>().UpdateContacts();
+  }
+
+  world.Run(Phase::Update);
+  Global<Routines>().Resume();
+  Global<Tweens>().Advance();
+  world.Run(Phase::LateUpdate);
+
+  world.EndFrame();
+}
+
+}  // namespace zarvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Strings.h"
+
+namespace zarvo {
+
+// What a run is started with. While it runs, they are Global<EngineOptions>().
+struct EngineOptions {
+  // Folders laid out like the baked content; the first that has a file supplies it.
+  std::vector<std::string> contentFolders;
+  // Where saves and caches live.
+  std::string dataFolder;
+  std::uint64_t seed = 1;
+  // Frames are stepped by a test or a tool and not by real time.
+  bool virtualClock = false;
+  // The `--set key=value` pairs.
+  StringMap<std::string> settings;
+
+  std::string Setting(std::string_view key, std::string_view otherwise = "") const {
+    const auto found = settings.find(key);
+    return found != settings.end() ? found->second : std::string(otherwise);
+  }
+};
+
+}  // namespace zarvo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace zarvo {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The engine's log, written to standard error. Any thread may write to it.
+class Log {
+ public:
+  using Listener = std::function<void(LogLevel, std::string_view)>;
+
+  template <class... Args>
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+  static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+  }
+  static void Write(LogLevel level, std::string_view line);
+
+  // While switched off, only errors are printed.
+  static void SetEnabled(bool enabled);
+  // The one listener gets every line, printed or not, on the thread that wrote it. It must not log.
+  static void SetListener(Listener listener);
+
+ private:
+  std::mutex mutex_;
+  bool enabled_ = true;
+  Listener listener_;
+};
+
+}  // namespace zarvo

@@ -1,0 +1,47 @@
+#include <zip.h>
+
+#include "platform/assets/Bundle.h"
+#include "platform/base/Error.h"
+#include "platform/base/Files.h"
+#include "support/EngineTest.h"
+
+namespace zarvo {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::string_view kLyrics = "la la la, and again la";
+
+class BundleTest : public EngineTest {
+ protected:
+  BundleTest() {
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(archive, "Songs/la.txt", zip_source_buffer(archive, kLyrics.data(), kLyrics.size(), 0), 0);
+    zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0);
+    zip_close(archive);
+  }
+
+  const std::string path = folder / "songs";
+};
+
+TEST_F(BundleTest, ItsFilesAreResourcesForAsLongAsItIsKept) {
+  auto bundle = std::make_shared<Bundle>(path);
+  Resources::Mount(bundle);
+  EXPECT_EQ(Resources::Read("Songs\\la.txt").bytes, kLyrics);
+  bundle.reset();
+  EXPECT_THAT([] { Resources::Read("Songs/la.txt"); },
+              ThrowsMessage<ContentError>(HasSubstr("Songs/la.txt")));
+}
+
+TEST_F(BundleTest, DamageIsAnErrorThatNamesTheFile) {
+  const std::string whole = ReadFile(path);
+  for (const std::string& damaged :
+       {whole.substr(0, whole.size() / 2), ReplaceAll(whole, "again", "agony"), {}}) {
+    WriteFile(path, damaged);
+    EXPECT_THAT([this] { Bundle(path).Read("Songs/la.txt"); }, ThrowsMessage<ContentError>(HasSubstr(path)));
+  }
+}
+
+}  // namespace
+}  // namespace zarvo
