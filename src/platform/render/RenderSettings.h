@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zarvo {
+
+// What the quality level decides about drawing; Global<RenderSettings>().
+struct RenderSettings {
+  // The fraction of the screen's resolution at which a camera draws. Its overlays stay sharp.
+  float renderScale = 1;
+  // The samples a pixel on a graphics card. Software rendering always takes one.
+  int samples = 4;
+};
+
+}  // namespace zarvo

@@ -1,0 +1,106 @@
+#include "platform/render/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "platform/base/Error.h"
+#include "platform/data/DataFile.h"
+
+namespace zarvo {
+namespace {
+
+constexpr int kChannels = 4;
+
+bool IsUsableSize(int width, int height) {
+  return std::min(width, height) >= 1 && std::max(width, height) <= Texture::kLargestSide;
+}
+
+struct RenderTextureRecord {
+  std::array<int, 2> size{};
+
+  void Describe(Fields& fields) { fields.Required("size", size); }
+};
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(AssetFile file) {
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
+  const int length = static_cast<int>(file.bytes.size());
+  int width = 0, height = 0;
+  if (!file.bytes.starts_with("\x89PNG") ||
+      !stbi_info_from_memory(bytes, length, &width, &height, nullptr)) {
+    throw ContentError(file.name, "this is no PNG picture");
+  }
+  if (!IsUsableSize(width, height)) throw ContentError(file.name, "the picture is too large");
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(bytes, length, &width, &height, nullptr, kChannels), stbi_image_free);
+  if (!decoded) throw ContentError(file.name, "the picture is damaged");
+
+  auto texture = std::make_shared<Texture>(width, height);
+  std::uint8_t* to = texture->pixels_.data();
+  unsigned commonAlpha = 255;
+  for (int row = height - 1; row >= 0; --row) {
+    const stbi_uc* from = decoded.get() + static_cast<std::size_t>(row) * width * kChannels;
+    for (int x = 0; x < width; ++x, from += kChannels, to += kChannels) {
+      for (int i = 0; i < 3; ++i) to[i] = static_cast<std::uint8_t>((from[i] * from[3] + 127) / 255);
+      commonAlpha &= to[3] = from[3];
+    }
+  }
+  texture->opaque_ = commonAlpha == 255;
+  return texture;
+}
+
+Texture::Texture(int width, int height, Format format)
+    : width_(width),
+      height_(height),
+      format_(format),
+      pixels_(static_cast<std::size_t>(width) * height * (format == Format::Rgba ? kChannels : 1)) {}
+
+Color Texture::Pixel(int x, int y) const {
+  const std::size_t index = static_cast<std::size_t>(y) * width_ + x;
+  const auto at = [this](std::size_t i) { return static_cast<float>(pixels_.at(i)) / 255; };
+  if (format_ == Format::Gray) return {at(index), at(index), at(index)};
+  const std::size_t first = index * kChannels;
+  return {at(first), at(first + 1), at(first + 2), at(first + 3)};
+}
+
+std::uint8_t* Texture::Edit() {
+  ++revision_;
+  opaque_ = false;
+  return pixels_.data();
+}
+
+std::string Texture::ToPng() const {
+  std::vector<std::uint8_t> rows;
+  rows.reserve(static_cast<std::size_t>(width_) * height_ * kChannels);
+  for (int y = height_ - 1; y >= 0; --y) {
+    for (int x = 0; x < width_; ++x) {
+      const Color pixel = Pixel(x, y);
+      const float cover = std::max(pixel.a, 1.0f / 255);
+      for (const float value : {pixel.r / cover, pixel.g / cover, pixel.b / cover, pixel.a})
+        rows.push_back(static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f));
+    }
+  }
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+  };
+  stbi_write_png_to_func(append, &png, width_, height_, kChannels, rows.data(), width_ * kChannels);
+  return png;
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Load(AssetFile file) {
+  const std::shared_ptr<DataFile> data = DataFile::Load(std::move(file));
+  RenderTextureRecord record;
+  data->ReadInto(record);
+  const auto [width, height] = record.size;
+  if (!IsUsableSize(width, height)) throw ContentError(data->Name(), "size: no picture can have this size");
+  return std::make_shared<RenderTexture>(width, height);
+}
+
+RenderTexture::RenderTexture(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+}  // namespace zarvo
