@@ -9,7 +9,7 @@ namespace {
 void AddSquare(Mesh& mesh, Vec3 normal, float distance) {
   const Quat facing = LookRotation(-normal);
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
     mesh.vertices.push_back({.position = facing * Vec3(uv - 0.5f, -distance), .normal = normal, .uv = uv});
   for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
 }
