@@ -13,7 +13,8 @@ class GlCache {
     auto found = entries_.find(&source);
     // A new asset may stand at the address of one that has gone.
     if (found != entries_.end() && !found->second.owner.expired()) return found->second.copy;
-    return entries_.insert_or_assign(&source, Entry{source.weak_from_this(), Copy(source)}).first->second.copy;
+    return entries_.insert_or_assign(&source, Entry{source.weak_from_this(), Copy(source)})
+        .first->second.copy;
   }
 
   void DropUnused() {

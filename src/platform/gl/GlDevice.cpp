@@ -13,7 +13,8 @@ GlDevice::GlDevice() {
   std::fill_n(white_->Edit(), 4, 255);
   for (const Sampling sampling : {Sampling{false, false}, {true, false}, {false, true}, {true, true}}) {
     const GLuint sampler = samplers_[IndexOf(sampling)];
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                        sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
       glSamplerParameteri(sampler, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
@@ -43,7 +44,8 @@ GlDevice::Uploaded& GlDevice::Upload(const Texture& texture) {
   const void* pixels = texture.Pixels().empty() ? nullptr : texture.Pixels().data();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (uploaded.filled) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), layout, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), layout, GL_UNSIGNED_BYTE,
+                    pixels);
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, layout,
                  GL_UNSIGNED_BYTE, pixels);

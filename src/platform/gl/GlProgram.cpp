@@ -37,7 +37,8 @@ GlProgram::GlProgram(std::string_view vertex, std::string_view fragment, std::st
   std::array<char, 2048> log{};
   glGetProgramInfoLog(name_, log.size(), nullptr, log.data());
   glDeleteProgram(name_);
-  throw std::runtime_error(fmt::format("a shader does not build: {}{}{}", vertexLog, fragmentLog, log.data()));
+  throw std::runtime_error(
+      fmt::format("a shader does not build: {}{}{}", vertexLog, fragmentLog, log.data()));
 }
 
 }  // namespace zarvo

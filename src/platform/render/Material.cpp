@@ -4,7 +4,9 @@
 
 namespace zarvo {
 
-std::shared_ptr<Material> Material::Load(AssetFile file) { return DataAsset<Material>::Load(std::move(file)); }
+std::shared_ptr<Material> Material::Load(AssetFile file) {
+  return DataAsset<Material>::Load(std::move(file));
+}
 
 void Material::Describe(Fields& fields) {
   Asset<RenderTexture> drawn;

@@ -134,8 +134,9 @@ void ParticleSystem::Emit(double birth) {
 
   const float around = random_.Range(0.0f, kTurn);
   const Vec2 side(std::cos(around), std::sin(around));
-  const Vec3 direction =
-      shape == Shape::Ring ? Vec3(side, 0) : DirectionInCone(random_, shape == Shape::Sphere ? 180 : angle, side);
+  const Vec3 direction = shape == Shape::Ring
+                             ? Vec3(side, 0)
+                             : DirectionInCone(random_, shape == Shape::Sphere ? 180 : angle, side);
   if (shape == Shape::Cone) seed.position = Vec3(side, 0) * radius * std::sqrt(random_.Value());
   if (shape == Shape::Sphere) seed.position = direction * radius * std::cbrt(random_.Value());
   if (shape == Shape::Ring) seed.position = direction * radius;

@@ -27,8 +27,7 @@ std::shared_ptr<Texture> Texture::Load(AssetFile file) {
   const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
   const int length = static_cast<int>(file.bytes.size());
   int width = 0, height = 0;
-  if (!file.bytes.starts_with("\x89PNG") ||
-      !stbi_info_from_memory(bytes, length, &width, &height, nullptr)) {
+  if (!file.bytes.starts_with("\x89PNG") || !stbi_info_from_memory(bytes, length, &width, &height, nullptr)) {
     throw ContentError(file.name, "this is no PNG picture");
   }
   if (!IsUsableSize(width, height)) throw ContentError(file.name, "the picture is too large");
