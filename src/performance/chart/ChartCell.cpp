@@ -1,0 +1,73 @@
+#include "performance/chart/ChartCell.h"
+
+#include "platform/base/Strings.h"
+
+namespace zarvo {
+namespace {
+
+using Drag = Define::DRAG_DIRECTION;
+using Kind = Define::NOTE_TYPE;
+using Swipe = Define::INPUT_STATUS;
+
+struct NoteSymbol {
+  char symbol;
+  Kind kind;
+  Swipe swipe = Swipe::NONE;
+  Drag drag = Drag::NONE;
+};
+
+constexpr NoteSymbol kNoteSymbols[] = {
+    {'x', Kind::SHORT},
+    {'u', Kind::SWIPE, Swipe::SWIPE_UP},
+    {'d', Kind::SWIPE, Swipe::SWIPE_DOWN},
+    {'l', Kind::SWIPE, Swipe::SWIPE_LEFT},
+    {'r', Kind::SWIPE, Swipe::SWIPE_RIGHT},
+    {'<', Kind::DRAG, Swipe::NONE, Drag::DRAG_LEFT},
+    {'>', Kind::DRAG, Swipe::NONE, Drag::DRAG_RIGHT},
+    {'^', Kind::DRAG, Swipe::NONE, Drag::DRAG_UP},
+    {'@', Kind::DRAG, Swipe::NONE, Drag::DRAG_END},
+};
+
+// Removes and returns the first character if it is one of `symbols`; 0 otherwise.
+char Take(std::string_view& text, std::string_view symbols) {
+  if (text.empty() || symbols.find(text.front()) == symbols.npos) return 0;
+  const char taken = text.front();
+  text.remove_prefix(1);
+  return taken;
+}
+
+}  // namespace
+
+std::optional<BeatData> ParseLine(int column, std::string_view cell, float time, AppearLanesData& change) {
+  const std::string lowered = ToLower(Trim(cell));
+  std::string_view rest = lowered;
+
+  if (const char fold = Take(rest, "*#")) change.AppearLanesList.push_back(fold == '#' ? column : -column);
+  const char mark = Take(rest, "&$");
+  const NoteSymbol* note = std::ranges::find(kNoteSymbols, rest.empty() ? 0 : rest[0], &NoteSymbol::symbol);
+  if (note == std::end(kNoteSymbols)) return std::nullopt;
+
+  if (note->kind == Kind::SWIPE) change.linkToNote = true;
+  const bool isTail = note->drag == Drag::DRAG_END;
+  return BeatData{.type = note->kind,
+                  .startTime = isTail ? BeatData::kNoTime : time,
+                  .endTime = isTail ? time : BeatData::kNoTime,
+                  .color = ParseColor(rest.substr(1, 1)),
+                  .swipe = note->swipe,
+                  .swipeAnyPlane = mark == '&',
+                  .isDragBeat = note->kind == Kind::DRAG || mark == '$',
+                  .isDragHeadNote = mark == '$',
+                  .isDragTailNote = isTail,
+                  .dragDirection = note->drag};
+}
+
+Define::COLORS ParseColor(std::string_view digit) {
+  const bool isMember = digit.size() == 1 && digit[0] >= '1' && digit[0] <= '4';
+  return isMember ? static_cast<Define::COLORS>(digit[0] - '0') : Define::COLORS::GRAY;
+}
+
+int GetAudiosIndexByColor(std::span<const Define::COLORS> stemColors, Define::COLORS color) {
+  return static_cast<int>(std::ranges::find(stemColors, color) - stemColors.begin());
+}
+
+}  // namespace zarvo
