@@ -2,6 +2,10 @@
 
 #include "platform/anim/Tween.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/Mixer.h"
+#include "platform/device/Application.h"
+#include "platform/device/Input.h"
+#include "platform/device/Screen.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/Jobs.h"
 #include "platform/engine/Log.h"
@@ -38,6 +42,10 @@ void Engine::Step(double seconds) {
   Time& time = Global<Time>();
 
   time.BeginFrame(seconds);
+  Global<Mixer>().BeginFrame(seconds);
+  Global<Screen>().BeginFrame();
+  Global<Input>().BeginFrame();
+  Global<Application>().BeginFrame();
   Global<Jobs>().Deliver(/*waitForAll=*/Global<EngineOptions>().virtualClock);
   Global<Scenes>().ActivateLoaded();
 
@@ -52,6 +60,7 @@ void Engine::Step(double seconds) {
   world.Run(Phase::LateUpdate);
 
   world.EndFrame();
+  Global<Mixer>().EndFrame();
 }
 
 }  // namespace zarvo

@@ -1,6 +1,7 @@
 #include "platform/engine/EngineComponents.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,7 @@ namespace zarvo {
 
 void AddEngineComponents(ComponentTypes& types) {
   types.Add<Animator>();
+  types.Add<AudioSource>();
   types.Add<BoxCollider, SphereCollider>();
   types.Add<Atmosphere, Camera, Light, MeshRenderer, ParticleSystem, SpriteRenderer>();
 }
