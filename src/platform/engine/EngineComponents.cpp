@@ -9,12 +9,17 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/rig/CameraBrain.h"
+#include "platform/rig/VirtualCamera.h"
 #include "platform/scene/ComponentTypes.h"
+#include "platform/timeline/PlayableDirector.h"
+#include "platform/timeline/SignalReceiver.h"
 
 namespace zarvo {
 
 void AddEngineComponents(ComponentTypes& types) {
-  types.Add<Animator>();
+  types.Add<Animator, PlayableDirector, SignalReceiver>();
+  types.Add<CameraBrain, VirtualCamera>();
   types.Add<AudioSource>();
   types.Add<BoxCollider, SphereCollider>();
   types.Add<Atmosphere, Camera, Light, MeshRenderer, ParticleSystem, SpriteRenderer>();
