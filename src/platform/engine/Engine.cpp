@@ -17,6 +17,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
+#include "platform/ui/controls/Pointers.h"
+#include "platform/ui/screens/Screens.h"
 
 namespace zarvo {
 
@@ -48,6 +50,7 @@ void Engine::Step(double seconds) {
   Global<Application>().BeginFrame();
   Global<Jobs>().Deliver(/*waitForAll=*/Global<EngineOptions>().virtualClock);
   Global<Scenes>().ActivateLoaded();
+  Global<Pointers>().Route();
 
   while (time.NextFixedStep()) {
     world.Run(Phase::FixedUpdate);
@@ -58,6 +61,7 @@ void Engine::Step(double seconds) {
   Global<Routines>().Resume();
   Global<Tweens>().Advance();
   world.Run(Phase::LateUpdate);
+  Global<Screens>().ApplyQueued();
 
   world.EndFrame();
   Global<Mixer>().EndFrame();

@@ -14,12 +14,15 @@
 #include "platform/scene/ComponentTypes.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/SignalReceiver.h"
+#include "platform/ui/UiComponents.h"
 
 namespace zarvo {
 
 void AddEngineComponents(ComponentTypes& types) {
   types.Add<Animator, PlayableDirector, SignalReceiver>();
   types.Add<CameraBrain, VirtualCamera>();
+  types.Add<Animator>();
+  AddUiComponents(types);
   types.Add<AudioSource>();
   types.Add<BoxCollider, SphereCollider>();
   types.Add<Atmosphere, Camera, Light, MeshRenderer, ParticleSystem, SpriteRenderer>();
