@@ -10,7 +10,7 @@ class GenericFactory : public Component {
  public:
   void Describe(Fields& fields) override { fields.Required("templateObject", templateObject); }
 
-  // Takes nothing, a world position, a parent or a Placement, as SceneObjectExtensions::Spawn does.
+  // Takes nothing, a world position, a parent or a SpawnPlacement, as SceneObjectExtensions::Spawn does.
   template <class... Where>
   T& GetNewInstance(const Where&... where) const {
     return *SceneObjectExtensions::Spawn(templateObject->Object(), where...).template Get<T>();

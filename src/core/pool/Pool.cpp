@@ -4,7 +4,7 @@
 
 namespace zarvo {
 
-void Placement::ApplyTo(SceneObject& object) const {
+void SpawnPlacement::ApplyTo(SceneObject& object) const {
   object.SetParent(parent);
   useLocalPosition ? object.SetLocalPosition(position) : object.SetPosition(position);
   useLocalRotation ? object.SetLocalRotation(rotation) : object.SetRotation(rotation);
@@ -21,7 +21,7 @@ void Pool::Awake() {
   aliveInstances.reserve(pooledInstances.size());
 }
 
-SceneObject& Pool::Spawn(const Placement& placement) {
+SceneObject& Pool::Spawn(const SpawnPlacement& placement) {
   SceneObject* reused = TakePooled();
   SceneObject& copy = reused ? *reused : Instantiate(*templateObject, placement.parent);
   placement.ApplyTo(copy);
@@ -53,7 +53,7 @@ SceneObject* Pool::TakePooled() {
 
 void Pool::PutAway(SceneObject& object) {
   object.SetActive(false);
-  Placement{.parent = &Object(), .useLocalPosition = true, .useLocalRotation = true}.ApplyTo(object);
+  SpawnPlacement{.parent = &Object(), .useLocalPosition = true, .useLocalRotation = true}.ApplyTo(object);
   pooledInstances.emplace_back(&object);
 }
 

@@ -7,7 +7,7 @@
 namespace zarvo {
 
 // Where a spawned copy goes. Position and rotation are in the world's space unless marked as local.
-struct Placement {
+struct SpawnPlacement {
   Vec3 position;
   Quat rotation;
   Vec3 scale{1};
@@ -25,7 +25,7 @@ class Pool : public Component {
   void Describe(Fields& fields) override;
   void Awake() override;
 
-  SceneObject& Spawn(const Placement& placement);
+  SceneObject& Spawn(const SpawnPlacement& placement);
   // Takes the copy back. An object that is not out from this pool is destroyed.
   void Kill(SceneObject& object);
   bool IsResponsibleForObject(const SceneObject& object) const;

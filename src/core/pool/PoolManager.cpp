@@ -30,13 +30,13 @@ void PoolManager::Awake() {
   Object().ForEach<Pool>(add, /*activeChildrenOnly=*/true);
 }
 
-SceneObject& PoolManager::Spawn(const SceneObject& templateObject, const Placement& placement) {
+SceneObject& PoolManager::Spawn(const SceneObject& templateObject, const SpawnPlacement& placement) {
   const Handle<Pool>* pool = Global<PoolRegister>().Find(&templateObject);
   return pool ? (*pool)->Spawn(placement) : SpawnNonPooledObject(templateObject, placement);
 }
 
 SceneObject& PoolManager::SpawnNonPooledObject(const SceneObject& templateObject,
-                                               const Placement& placement) {
+                                               const SpawnPlacement& placement) {
   SceneObject& copy = Instantiate(templateObject, placement.parent);
   placement.ApplyTo(copy);
   return copy;
@@ -52,17 +52,18 @@ void PoolManager::Kill(SceneObject& object) {
 namespace SceneObjectExtensions {
 
 SceneObject& Spawn(const SceneObject& templateObject, Vec3 worldPosition) {
-  return Spawn(templateObject, Placement{.position = worldPosition, .scale = templateObject.LocalScale()});
+  return Spawn(templateObject,
+               SpawnPlacement{.position = worldPosition, .scale = templateObject.LocalScale()});
 }
 
 SceneObject& Spawn(const SceneObject& templateObject, SceneObject* parent) {
-  return Spawn(templateObject, Placement{.scale = templateObject.LocalScale(),
-                                         .parent = parent,
-                                         .useLocalPosition = true,
-                                         .useLocalRotation = true});
+  return Spawn(templateObject, SpawnPlacement{.scale = templateObject.LocalScale(),
+                                              .parent = parent,
+                                              .useLocalPosition = true,
+                                              .useLocalRotation = true});
 }
 
-SceneObject& Spawn(const SceneObject& templateObject, const Placement& placement) {
+SceneObject& Spawn(const SceneObject& templateObject, const SpawnPlacement& placement) {
   return PoolManager::Spawn(templateObject, placement);
 }
 

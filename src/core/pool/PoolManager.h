@@ -10,8 +10,9 @@ class PoolManager : public Component {
   void Awake() override;
 
   // A template without a pool is simply copied.
-  static SceneObject& Spawn(const SceneObject& templateObject, const Placement& placement);
-  static SceneObject& SpawnNonPooledObject(const SceneObject& templateObject, const Placement& placement);
+  static SceneObject& Spawn(const SceneObject& templateObject, const SpawnPlacement& placement);
+  static SceneObject& SpawnNonPooledObject(const SceneObject& templateObject,
+                                           const SpawnPlacement& placement);
   // Gives the object back to its pool, or destroys it when it is out from none.
   static void Kill(SceneObject& object);
 };
@@ -21,7 +22,7 @@ namespace SceneObjectExtensions {
 
 SceneObject& Spawn(const SceneObject& templateObject, Vec3 worldPosition = {});
 SceneObject& Spawn(const SceneObject& templateObject, SceneObject* parent);
-SceneObject& Spawn(const SceneObject& templateObject, const Placement& placement);
+SceneObject& Spawn(const SceneObject& templateObject, const SpawnPlacement& placement);
 void Kill(SceneObject& object);
 
 }  // namespace SceneObjectExtensions
