@@ -21,7 +21,6 @@ namespace zarvo {
 void AddEngineComponents(ComponentTypes& types) {
   types.Add<Animator, PlayableDirector, SignalReceiver>();
   types.Add<CameraBrain, VirtualCamera>();
-  types.Add<Animator>();
   AddUiComponents(types);
   types.Add<AudioSource>();
   types.Add<BoxCollider, SphereCollider>();
