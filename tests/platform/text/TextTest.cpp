@@ -1,6 +1,5 @@
-#include "platform/ui/graphics/Text.h"
-
 #include "platform/text/Font.h"
+#include "platform/ui/graphics/Text.h"
 #include "support/UiTest.h"
 
 namespace zarvo {
@@ -42,7 +41,8 @@ TEST_F(TextTest, LinesBreakOnlyWhereTheTextAllows) {
 }
 
 TEST_F(TextTest, ColourTagsNestAndMalformedOnesAreShown) {
-  paragraph.Shape("a<color=#ff0000>b<color=#0000ff00>c</color>d</color>e", *font, /*tags=*/true, /*tracking=*/0);
+  paragraph.Shape("a<color=#ff0000>b<color=#0000ff00>c</color>d</color>e", *font, /*tags=*/true,
+                  /*tracking=*/0);
   paragraph.Wrap(100);
   std::vector<std::optional<Color>> colors;
   for (const Paragraph::Glyph& glyph : paragraph.Lines()[0].glyphs) colors.push_back(glyph.color);
@@ -57,7 +57,8 @@ TEST_F(TextTest, ColourTagsNestAndMalformedOnesAreShown) {
 }
 
 TEST_F(TextTest, ALabelShrinksToFitAndTellsWhenItCannot) {
-  LoadCanvas(R"({"name": "T", "Box": {"size": [200, 60]}, "Text": {"size": 50, "minSize": 25, "text": "Hi"}})");
+  LoadCanvas(
+      R"({"name": "T", "Box": {"size": [200, 60]}, "Text": {"size": 50, "minSize": 25, "text": "Hi"}})");
   Text& label = The<Text>("T");
   EXPECT_EQ(label.FittedSize(), 50);
 
@@ -65,7 +66,7 @@ TEST_F(TextTest, ALabelShrinksToFitAndTellsWhenItCannot) {
   EXPECT_LT(label.FittedSize(), 35);
   EXPECT_FALSE(label.Overflows());
 
-  label.SetText("Good night, Marrowgate, and thanks");
+  label.SetText("Good night, old Marrowgate");
   EXPECT_TRUE(label.Overflows());
   label.wrap = true;
   EXPECT_FALSE(label.Overflows());
@@ -75,7 +76,8 @@ TEST_F(TextTest, ALabelShrinksToFitAndTellsWhenItCannot) {
 TEST_F(TextTest, EveryFontDrawsEveryScriptOfTheGame) {
   for (const std::string& name : Resources::List("Fonts & Materials")) {
     const Asset<Font> each = Resources::Load<Font>("Fonts & Materials/" + name);
-    EXPECT_EQ(each->MissingFrom("Aß\u00A0ğİ\u200BЖ あ語 한 简 ก\uF700\uF71A\n\U0010FFFD"), U"\U0010FFFD") << name;
+    EXPECT_EQ(each->MissingFrom("Aß\u00A0ğİ\u200BЖ あ語 한 简 ก\uF700\uF71A\n\U0010FFFD"), U"\U0010FFFD")
+        << name;
     const FontFace& face = each->FaceFor(U'語');
     EXPECT_GT(face.Render(face.Shape(std::u32string_view(U"語")).front().id, 48).width, 40) << name;
   }

@@ -151,7 +151,8 @@ TEST_F(ControlsTest, AToggleShowsTheLookOfItsState) {
 }
 
 TEST_F(ControlsTest, AnInputTakesOnlyWhatItAllowsAndOnlyWhileFocused) {
-  Load(R"({"name": "Age", "Box": {"size": 200}, "Text": {}, "TextInput": {"label": ".", "digitsOnly": true, "maxLength": 2}},
+  Load(
+      R"({"name": "Age", "Box": {"size": 200}, "Text": {}, "TextInput": {"label": ".", "digitsOnly": true, "maxLength": 2}},
           {"name": "Name", "Box": {"anchor": "BottomLeft", "size": 200}, "Text": {}, "TextInput": {"label": "."}})");
   const auto type = [this](std::string_view text) {
     Global<Input>().Type(text);

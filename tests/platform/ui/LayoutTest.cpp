@@ -12,7 +12,8 @@ class LayoutTest : public UiTest {
   // Left, bottom, right and top.
   static void ExpectAt(std::string_view name, std::array<float, 4> sides) {
     const Rect rect = The<Box>(name).ScreenRect();
-    EXPECT_THAT((std::array{rect.min.x, rect.min.y, rect.max.x, rect.max.y}), Pointwise(FloatNear(0.01f), sides))
+    EXPECT_THAT((std::array{rect.min.x, rect.min.y, rect.max.x, rect.max.y}),
+                Pointwise(FloatNear(0.01f), sides))
         << name;
   }
 };
@@ -47,7 +48,8 @@ TEST_F(LayoutTest, TheWholeReferenceAreaStaysInViewAtAnyScreenShape) {
 }
 
 TEST_F(LayoutTest, ARowSkipsInactiveChildrenAndSharesWhatIsLeft) {
-  LoadCanvas(R"({"Box": {"anchor": "BottomLeft", "size": [1000, 100]}, "Layout": {"spacing": 10, "padding": 5}, "children": [
+  LoadCanvas(
+      R"({"Box": {"anchor": "BottomLeft", "size": [1000, 100]}, "Layout": {"spacing": 10, "padding": 5}, "children": [
     {"name": "A", "Box": {"anchor": "Top", "size": [100, 40]}},
     {"name": "Off", "Box": {"size": 500}, "active": false},
     {"name": "Loose", "Box": {"size": 20, "loose": true}},

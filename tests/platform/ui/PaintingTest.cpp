@@ -30,7 +30,8 @@ class PaintingTest : public UiTest {
 };
 
 TEST_F(PaintingTest, AFilledImageCoversItsAmountFromItsStart) {
-  LoadCanvas(R"({"name": "I", "Box": {"anchor": "BottomLeft", "size": 100}, "Image": {"sprite": "Ui/Icons/Dot"}})");
+  LoadCanvas(
+      R"({"name": "I", "Box": {"anchor": "BottomLeft", "size": 100}, "Image": {"sprite": "Ui/Icons/Dot"}})");
   const struct {
     Image::Fill fill;
     float amount;

@@ -1,8 +1,7 @@
-#include "platform/ui/screens/Screens.h"
-
 #include "platform/ui/controls/Pointers.h"
 #include "platform/ui/layout/UiTree.h"
 #include "platform/ui/screens/Popups.h"
+#include "platform/ui/screens/Screens.h"
 #include "support/UiTest.h"
 
 namespace zarvo {
@@ -28,14 +27,17 @@ class Witness final : public Component {
   }
 
  private:
-  void Note(std::string_view what) const { Global<Diary>().lines.push_back(Object().Name() + " " + std::string(what)); }
+  void Note(std::string_view what) const {
+    Global<Diary>().lines.push_back(Object().Name() + " " + std::string(what));
+  }
 };
 
 class ScreensTest : public UiTest {
  protected:
   ScreensTest() {
     AddComponentTypes<Witness>();
-    WriteResource("Popups/Note.json", R"({"Popup": {}, "Reveal": {}, "Witness": {}, "Button": {"onClick": "Popup.Hide"}})");
+    WriteResource("Popups/Note.json",
+                  R"({"Popup": {}, "Reveal": {}, "Witness": {}, "Button": {"onClick": "Popup.Hide"}})");
     WriteResource("Popups/Brief.json", R"({"Popup": {"lifetime": 1}})");
     LoadCanvas(R"({"ScreenGraph": {"boot": "Boot", "screens": [
         {"screen": "Boot", "on": {"play": "Game"}},
@@ -57,8 +59,8 @@ class ScreensTest : public UiTest {
 };
 
 TEST_F(ScreensTest, AtStartTheOtherScreensAreEnabledOnceWithoutStarting) {
-  EXPECT_THAT(TakeDiary(), ElementsAre("Game wakes", "Game on", "Game off", "Pause wakes", "Pause on", "Pause off",
-                                       "Boot wakes", "Boot on", "Boot starts"));
+  EXPECT_THAT(TakeDiary(), ElementsAre("Game wakes", "Game on", "Game off", "Pause wakes", "Pause on",
+                                       "Pause off", "Boot wakes", "Boot on", "Boot starts"));
   EXPECT_TRUE(Screens::IsReady());
 }
 
@@ -76,8 +78,8 @@ TEST_F(ScreensTest, EventsWaitForTheSenderAndNeedAnEdge) {
 
 TEST_F(ScreensTest, AHiddenScreenEasesOutButTakesNoFinger) {
   const auto bootIsDrawn = [] {
-    return std::ranges::any_of(UiTree::Collect(),
-                               [](const PlacedWidget& item) { return item.widget->Object().Name() == "Boot"; });
+    return std::ranges::any_of(
+        UiTree::Collect(), [](const PlacedWidget& item) { return item.widget->Object().Name() == "Boot"; });
   };
   Tap({500, 500});
   EXPECT_EQ(Screens::Current()->Name(), "Game");
