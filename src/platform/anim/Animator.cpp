@@ -9,13 +9,15 @@ void Animator::Play(std::string_view state, float fraction) {
   if (found == states_.end())
     return Log::Error("The animator of {} has no state \"{}\"", Object().Name(), state);
 
+  leftMotion_ = current_ ? current_->motion : nullptr;
+  leftTime_ = time_;
   currentName_ = found->first;
   current_ = &found->second;
   time_ = fraction * current_->Length();
   eventsCalledUntil_ = std::nextafter(time_, -1.0f);
   resting_ = false;
   ++plays_;
-  current_->curves.Apply(time_);
+  Pose(*current_);
 }
 
 void Animator::SetTrigger(std::string_view trigger) { SetFloat(trigger, 1); }
@@ -69,13 +71,13 @@ void Animator::Update() {
   const float length = state.Length();
   if (!state.timeFrom.empty()) {
     time_ = Clamp01(GetFloat(state.timeFrom)) * length;
-    return state.curves.Apply(time_);
+    return Pose(state);
   }
 
   const float reached = time_ + speed * (unscaled_ ? Time::UnscaledDelta() : Time::Delta());
   const bool wraps = state.loop && length > 0 && reached >= length;
   time_ = wraps ? std::fmod(reached, length) : std::min(reached, length);
-  state.curves.Apply(time_);
+  Pose(state);
   if (current_ != &state || !CallEventsUntil(std::min(reached, length)) || reached < length) return;
 
   if (wraps) {
@@ -112,6 +114,17 @@ void Animator::TakeTransition() {
   }
 }
 
+void Animator::Pose(const State& state) {
+  if (state.motion && !skeleton_) skeleton_ = Object().GetInChildren<Skeleton>();
+  if (state.motion && skeleton_) {
+    const float fade = std::min(state.fade, state.Length() / 2);
+    if (time_ >= fade) leftMotion_ = nullptr;
+    skeleton_->ApplyBeneath(leftMotion_, leftTime_);
+    skeleton_->ApplyBeneath(state.motion, time_, leftMotion_ ? time_ / fade : 1);
+  }
+  state.curves.Apply(time_);
+}
+
 bool Animator::CallEventsUntil(float time) {
   const float from = std::exchange(eventsCalledUntil_, time);
   const unsigned plays = plays_;
@@ -133,12 +146,14 @@ void Animator::State::Describe(Fields& fields) {
   fields("next", next);
   fields("timeFrom", timeFrom);
   fields("curves", curves);
+  fields("motion", motion);
+  fields("fade", fade);
   fields("events", events);
 }
 
 float Animator::State::Length() const {
   if (length) return *length;
-  float last = curves.Length();
+  float last = std::max(curves.Length(), motion ? motion->length : 0);
   for (const TimedEvent& event : events) last = std::max(last, event.time);
   return last;
 }

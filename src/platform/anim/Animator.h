@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/anim/Curve.h"
+#include "platform/render/Skeleton.h"
 #include "platform/scene/Component.h"
 
 namespace zarvo {
@@ -52,6 +53,8 @@ class Animator final : public Component {
     std::string next;
     std::string timeFrom;
     Curves curves;
+    Asset<Motion> motion;
+    float fade = 0;  // seconds from the motion of the state before
     std::vector<TimedEvent> events;
 
     void Describe(Fields& fields);
@@ -67,6 +70,7 @@ class Animator final : public Component {
 
   void PlayFromStart(std::string_view state) { Play(state); }
   void TakeTransition();
+  void Pose(const State& state);
   // Calls the events up to `time`. False when one of them started another state.
   bool CallEventsUntil(float time);
 
@@ -82,6 +86,11 @@ class Animator final : public Component {
   float eventsCalledUntil_ = 0;
   unsigned plays_ = 0;
   bool resting_ = false;
+
+  Handle<Skeleton> skeleton_;
+  // The motion that is being faded from, held where it was left.
+  Asset<Motion> leftMotion_;
+  float leftTime_ = 0;
 };
 
 }  // namespace zarvo

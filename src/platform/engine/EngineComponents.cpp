@@ -8,7 +8,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Skeleton.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Volume.h"
 #include "platform/rig/CameraBrain.h"
 #include "platform/rig/VirtualCamera.h"
 #include "platform/scene/ComponentTypes.h"
@@ -24,7 +26,7 @@ void AddEngineComponents(ComponentTypes& types) {
   AddUiComponents(types);
   types.Add<AudioSource>();
   types.Add<BoxCollider, SphereCollider>();
-  types.Add<Atmosphere, Camera, Light, MeshRenderer, ParticleSystem, SpriteRenderer>();
+  types.Add<Atmosphere, Camera, Light, MeshRenderer, ParticleSystem, Skeleton, SpriteRenderer, Volume>();
 }
 
 }  // namespace zarvo

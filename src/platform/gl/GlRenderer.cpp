@@ -1,7 +1,9 @@
 #include "platform/gl/GlRenderer.h"
 
+#include "platform/device/Screen.h"
 #include "platform/gl/PostPass.h"
 #include "platform/gl/ScenePass.h"
+#include "platform/gl/UiPass.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skeleton.h"
@@ -31,10 +33,12 @@ class GlRenderer::Passes {
     // Textures come first, since the screen may show them.
     cameras_.assign(Camera::Running().begin(), Camera::Running().end());
     std::erase_if(cameras_, [](const Camera* camera) { return camera->overlay; });
-    std::ranges::sort(cameras_, {}, [](const Camera* c) { return std::tuple(!c->target, c->depth, c->Serial()); });
+    std::ranges::sort(cameras_, {},
+                      [](const Camera* c) { return std::tuple(!c->target, c->depth, c->Serial()); });
     const auto firstOnScreen = std::ranges::find(cameras_, nullptr, &Camera::target);
     std::for_each(cameras_.begin(), firstOnScreen, [this](const Camera* camera) { DrawToTexture(*camera); });
     DrawToWindow({firstOnScreen, cameras_.end()});
+    ui_.Draw(window.size.x, window.size.y);
   }
 
   GlDevice device;
@@ -49,13 +53,15 @@ class GlRenderer::Passes {
 
   int Samples() const {
     const RenderSettings& settings = Global<RenderSettings>();
-    return device.IsSoftware() && !settings.multisampleInSoftware ? 1 : std::min(settings.samples, mostSamples_);
+    return device.IsSoftware() && !settings.multisampleInSoftware ? 1
+                                                                  : std::min(settings.samples, mostSamples_);
   }
 
   void DrawToTexture(const Camera& camera) {
     const Texture& texture = *camera.target;
     TextureTarget& target = textureTargets_.Get(texture);
-    DrawStack(camera, target.whole.Prepare({texture.Size(), /*depth=*/true, Samples()}), target.beforeEffects, 1);
+    DrawStack(camera, target.whole.Prepare({texture.Size(), /*depth=*/true, Samples()}), target.beforeEffects,
+              1);
     target.whole.Resolve();
     target.whole.Resolved().Bind();
     glBindTexture(GL_TEXTURE_2D, device.NameOf(texture));
@@ -69,16 +75,18 @@ class GlRenderer::Passes {
       cameras = cameras.subspan(i);
       break;
     }
-    const bool sampled = Samples() > 1 && !cameras.empty();
-    const GlSurface surface = sampled ? sampledWindow_.Prepare({window.size, /*depth=*/true, Samples()}) : window;
+    // The game may have lowered the screen's resolution below the window's.
+    const glm::ivec2 size = glm::max(window.size * glm::ivec2(Screen::Size()) / Screen::WindowSize(), 1);
+    const bool indirect = (Samples() > 1 || size != window.size) && !cameras.empty();
+    const GlSurface surface = indirect ? screen_.Prepare({size, /*depth=*/true, Samples()}) : window;
     surface.Bind();
     if (cameras.empty() || !cameras.front()->clear) Clear({0, 0, 0});
 
     const float scale = std::clamp(Global<RenderSettings>().renderScale, kLeastRenderScale, 1.0f);
     for (const Camera* camera : cameras) DrawStack(*camera, surface, beforeEffects_, scale);
-    if (!sampled) return;
-    sampledWindow_.Resolve();
-    post_.Copy(sampledWindow_, window);
+    if (!indirect) return;
+    screen_.Resolve();
+    post_.Copy(screen_, window);
   }
 
   void DrawStack(const Camera& camera, GlSurface surface, GlTarget& offScreen, float scale) {
@@ -102,7 +110,8 @@ class GlRenderer::Passes {
 
   ScenePass scene_{device};
   PostPass post_{device};
-  GlTarget sampledWindow_, beforeEffects_;
+  UiPass ui_{device};
+  GlTarget screen_, beforeEffects_;
   GlCache<Texture, TextureTarget> textureTargets_;
   std::vector<const Camera*> cameras_;
   GLint mostSamples_ = 1;

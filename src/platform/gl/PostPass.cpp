@@ -64,8 +64,10 @@ void main() {
 })";
 
 void Configure(GLuint sampler, GLint filter) {
-  for (const GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glSamplerParameteri(sampler, use, filter);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(sampler, axis, GL_CLAMP_TO_EDGE);
+  for (const GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glSamplerParameteri(sampler, use, filter);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glSamplerParameteri(sampler, axis, GL_CLAMP_TO_EDGE);
 }
 
 // The factor and offset that turn a perspective depth into farBlur * (1 - focusDistance / distance).
@@ -77,7 +79,8 @@ Vec4 ConfusionByDepth(const PostEffects& effects, const Camera& camera) {
 
 }  // namespace
 
-PostPass::Filter::Filter(std::string_view fragment) : GlProgram(kCover, std::string(kInputs).append(fragment)) {
+PostPass::Filter::Filter(std::string_view fragment)
+    : GlProgram(kCover, std::string(kInputs).append(fragment)) {
   Use();
   glUniform1i(Uniform("second"), 1);
   glUniform1i(Uniform("third"), 2);
@@ -95,7 +98,8 @@ PostPass::PostPass(GlDevice& device)
   Configure(exact_, GL_NEAREST);
 }
 
-void PostPass::Draw(const GlTarget& scene, const PostEffects& effects, const Camera& camera, GlSurface destination) {
+void PostPass::Draw(const GlTarget& scene, const PostEffects& effects, const Camera& camera,
+                    GlSurface destination) {
   if (!effects.HasBloom() && !effects.HasDepthOfField()) return Copy(scene, destination);
 
   const glm::ivec2 size = scene.Resolved().size;
@@ -122,10 +126,12 @@ void PostPass::Draw(const GlTarget& scene, const PostEffects& effects, const Cam
   Run(compose_, destination, {scene.Color(), layer_.Color()});
 }
 
-void PostPass::Copy(const GlTarget& source, GlSurface destination) { Run(copy_, destination, {source.Color()}); }
+void PostPass::Copy(const GlTarget& source, GlSurface destination) {
+  Run(copy_, destination, {source.Color()});
+}
 
-void PostPass::Run(const Filter& filter, GlSurface destination, std::initializer_list<GLuint> textures, Vec4 a,
-                   Vec4 b) {
+void PostPass::Run(const Filter& filter, GlSurface destination, std::initializer_list<GLuint> textures,
+                   Vec4 a, Vec4 b) {
   destination.Bind();
   filter.Use();
   glUniform4fv(filter.a, 1, &a.x);

@@ -14,7 +14,8 @@ constexpr GLuint kInstanceAttributes = sizeof(MeshInstance) / sizeof(Vec4);
 template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& data, GLenum usage) {
   glBindBuffer(target, buffer);
-  if (!data.empty()) glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+  if (!data.empty())
+    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
 }
 
 void SetColor(GLint uniform, Color color, float factor = 1) {
@@ -53,7 +54,8 @@ ScenePass::MeshProgram::MeshProgram(std::string_view prelude)
       joints(Uniform("joints")),
       lights(Uniform("lights")) {}
 
-ScenePass::ScenePass(GlDevice& device) : device_(device), quadProgram_(kQuadVertexShader, kQuadFragmentShader) {
+ScenePass::ScenePass(GlDevice& device)
+    : device_(device), quadProgram_(kQuadVertexShader, kQuadFragmentShader) {
   glBindVertexArray(quadLayout_);
   glBindBuffer(GL_ARRAY_BUFFER, quads_);
   GlAttribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
@@ -108,7 +110,8 @@ const ScenePass::MeshProgram& ScenePass::ProgramFor(const Batch& batch, std::siz
   return meshPrograms_.try_emplace(key, prelude.append(kLightingShader)).first->second;
 }
 
-void ScenePass::SetAtmosphere(const MeshProgram& program, const Material& material, const Camera& camera) const {
+void ScenePass::SetAtmosphere(const MeshProgram& program, const Material& material,
+                              const Camera& camera) const {
   const Atmosphere::Look& look = lighting_.Look();
   const Vec3 eye = camera.Object().Position();
   const Vec3 rimFrom = camera.Object().Rotation() * Vec3(look.rimFrom, 0);
@@ -131,7 +134,8 @@ void ScenePass::SetMaterial(const MeshProgram& program, const Material& material
   glUniform4f(program.uvTransform, material.tiling.x, material.tiling.y, offset.x, offset.y);
   if (material.palette.empty()) return;
   std::array<Color, Material::kPaletteSize + 1> palette;
-  std::copy_n(material.palette.begin(), std::min(material.palette.size(), Material::kPaletteSize), &palette[1]);
+  std::copy_n(material.palette.begin(), std::min(material.palette.size(), Material::kPaletteSize),
+              &palette[1]);
   glUniform4fv(program.palette, palette.size(), &palette[0].r);
 }
 
@@ -146,7 +150,8 @@ void ScenePass::DrawMeshes(const Batch& batch, const Camera& camera) {
   SetMaterial(program, material);
   if (lit) glUniform4fv(program.lights, sizeof lights / sizeof(Vec4), &lights[0].position.x);
   if (!mesh.joints.empty())
-    glUniform4fv(program.joints, static_cast<GLsizei>(mesh.joints.size() * 3), &list_.joints[batch.firstJoint][0].x);
+    glUniform4fv(program.joints, static_cast<GLsizei>(mesh.joints.size() * 3),
+                 &list_.joints[batch.firstJoint][0].x);
 
   UploadedMesh& uploaded = meshes_.Get(mesh);
   if (batch.texture) {

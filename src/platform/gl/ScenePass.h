@@ -30,8 +30,8 @@ class ScenePass {
   struct MeshProgram : GlProgram {
     explicit MeshProgram(std::string_view prelude);
 
-    GLint viewProjection, eye, sky, ground, rimColor, rimFrom, emissive, fog, fogRamp, surface, uvTransform, palette,
-        joints, lights;
+    GLint viewProjection, eye, sky, ground, rimColor, rimFrom, emissive, fog, fogRamp, surface, uvTransform,
+        palette, joints, lights;
   };
 
   const MeshProgram& ProgramFor(const Batch& batch, std::size_t lightCount);

@@ -27,7 +27,8 @@ Mat4 PlaceOf(const MeshRenderer::Copy& copy) {
 }
 
 auto StateOf(const Batch& batch) {
-  return std::tuple(batch.mesh, batch.material, batch.texture, batch.depthTest, batch.mirrored, batch.firstJoint);
+  return std::tuple(batch.mesh, batch.material, batch.texture, batch.depthTest, batch.mirrored,
+                    batch.firstJoint);
 }
 
 }  // namespace
@@ -46,7 +47,9 @@ void DrawList::Build(const Camera& camera) {
   eye_ = camera.Object().Position();
   eyeRotation_ = camera.Object().Rotation();
   const Frustum frustum(camera.Projection() * camera.View());
-  const auto sees = [&camera](const Component* component) { return camera.layers.Has(component->Object().Layer()); };
+  const auto sees = [&camera](const Component* component) {
+    return camera.layers.Has(component->Object().Layer());
+  };
 
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {
     if (renderer->mesh && sees(renderer)) AddMesh(*renderer, frustum);
@@ -59,14 +62,17 @@ void DrawList::Build(const Camera& camera) {
     if (system->drawnByCameras && sees(system)) AddQuadsOf(*system, *system->ShownSprite().texture, frustum);
   }
 
-  std::ranges::sort(opaque_, {}, [](const Item& item) { return std::tuple(StateOf(item.batch), item.distance, item.serial); });
+  std::ranges::sort(opaque_, {}, [](const Item& item) {
+    return std::tuple(StateOf(item.batch), item.distance, item.serial);
+  });
   for (const Item& item : opaque_) Append(item.batch);
   // By the far side, so that what surrounds the scene comes last and is mostly hidden.
   std::ranges::sort(batches, {}, [this](const Batch& batch) {
     return glm::distance(batch.bounds.Center(), eye_) + glm::length(batch.bounds.Extent());
   });
 
-  std::ranges::sort(blended_, {}, [](const Item& item) { return std::tuple(item.sortOrder, -item.distance, item.serial); });
+  std::ranges::sort(blended_, {},
+                    [](const Item& item) { return std::tuple(item.sortOrder, -item.distance, item.serial); });
   for (const Item& item : blended_) Append(item.batch);
 }
 
@@ -100,7 +106,8 @@ void DrawList::AddMesh(const MeshRenderer& renderer, const Frustum& frustum) {
   } else if (renderer.copies.empty()) {
     addSwaying(toWorld, renderer.sway, renderer.color);
   } else {
-    for (const auto& copy : renderer.copies) addSwaying(toWorld * PlaceOf(copy), copy.sway, renderer.color * copy.color);
+    for (const auto& copy : renderer.copies)
+      addSwaying(toWorld * PlaceOf(copy), copy.sway, renderer.color * copy.color);
   }
   if (batch.count == 0) return;
   (opaque ? opaque_ : blended_)
@@ -113,7 +120,8 @@ Bounds DrawList::AddJoints(const MeshRenderer& renderer) {
   for (const Joint& joint : renderer.mesh->joints) {
     // Without its bone, a joint stays as it was modelled.
     const SceneObject* bone = skeleton ? skeleton->Bone(joint.bone) : nullptr;
-    const Mat4 pose = bone ? bone->LocalToWorld() : renderer.Object().LocalToWorld() * glm::inverse(joint.inverseBind);
+    const Mat4 pose =
+        bone ? bone->LocalToWorld() : renderer.Object().LocalToWorld() * glm::inverse(joint.inverseBind);
     joints.push_back(RowsOf(pose * joint.inverseBind));
     bounds.Add(joint.bounds.Transformed(pose));
   }
@@ -127,7 +135,8 @@ void DrawList::AddQuadsOf(Source& source, const Texture& texture, const Frustum&
   batch.count = unsortedQuads_.size() - batch.first;
   for (std::size_t i = 0; i < batch.count; ++i) batch.bounds.Add(unsortedQuads_[batch.first + i].position);
   if (!frustum.Touches(batch.bounds)) return unsortedQuads_.resize(batch.first);
-  blended_.push_back({batch, source.sortOrder, glm::distance(source.Object().Position(), eye_), source.Serial()});
+  blended_.push_back(
+      {batch, source.sortOrder, glm::distance(source.Object().Position(), eye_), source.Serial()});
 }
 
 void DrawList::Append(const Batch& item) {

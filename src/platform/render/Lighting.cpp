@@ -42,7 +42,8 @@ float Strength(const ShaderLight& light, const Bounds& box) {
 void Lighting::Gather(const Camera& camera) {
   const Atmosphere* latest = nullptr;
   for (const Atmosphere* atmosphere : Atmosphere::Running()) {
-    if (camera.layers.Has(atmosphere->Object().Layer()) && (!latest || atmosphere->Serial() > latest->Serial()))
+    if (camera.layers.Has(atmosphere->Object().Layer()) &&
+        (!latest || atmosphere->Serial() > latest->Serial()))
       latest = atmosphere;
   }
   look_ = latest ? latest->look : Atmosphere::Look();

@@ -1,7 +1,8 @@
 #include "platform/render/Mesh.h"
 
+#include "platform/assets/Resources.h"
 #include "platform/base/Error.h"
-#include "platform/data/DataNode.h"
+#include "platform/render/Model.h"
 
 namespace zarvo {
 namespace {
@@ -31,13 +32,19 @@ Asset<Mesh> BuiltIn(std::string_view name) {
 
 Asset<Mesh> Mesh::Find(std::string_view reference) {
   if (Asset<Mesh> mesh = BuiltIn(reference)) return mesh;
-  throw ContentError(reference, "there is no such mesh");
+  const std::size_t mark = reference.find('#');
+  const Asset<Model> model = Resources::Load<Model>(reference.substr(0, mark));
+  const Mesh* mesh = model->FindMesh(mark == reference.npos ? "" : reference.substr(mark + 1));
+  if (!mesh) throw ContentError(reference, "there is no such mesh");
+  // It holds the whole model, so that the other meshes are not loaded again.
+  return {model, mesh};
 }
 
 void Mesh::Measure() {
   bounds = {};
   for (const Vertex& vertex : vertices) {
     bounds.Add(vertex.position);
+    repeatsTexture |= glm::distance(vertex.uv, glm::clamp(vertex.uv, 0.0f, 1.0f)) > 0.01f;
     for (int i = 0; !joints.empty() && i < (vertex.secondWeight > 0 ? 2 : 1); ++i) {
       Joint& joint = joints[vertex.joints[i]];
       joint.bounds.Add(Vec3(joint.inverseBind * Vec4(vertex.position, 1)));

@@ -6,6 +6,7 @@
 
 #include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
+#include "platform/render/Motion.h"
 
 namespace zarvo {
 
@@ -27,7 +28,7 @@ struct Vertex {
 
 // A bone that bends a mesh, found in the skeleton by its name.
 struct Joint {
-  std::string bone;
+  BoneId bone = 0;
   Mat4 inverseBind;
   Bounds bounds;  // of the vertices that follow it, in the bone's space
 };
@@ -44,10 +45,11 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
   std::vector<std::uint32_t> indices;
   std::vector<Joint> joints;  // empty unless it is skinned
   Bounds bounds;
+  bool repeatsTexture = false;  // its texture coordinates leave the picture
   // Used by a renderer that has none of its own.
   Asset<Material> material = std::make_shared<Material>();
 
-  // Fits the bounds, the joints' too, to the vertices.
+  // Sets the bounds, the joints' too, and `repeatsTexture` from the vertices.
   void Measure();
 };
 

@@ -39,7 +39,8 @@ Asset<Motion> Model::FindMotion(std::string_view name) const {
 }
 
 Json Model::AsTemplate(std::string_view path) const {
-  Json root = {{"name", path.substr(path.find_last_of("/\\") + 1)}, {"children", ChildrenOf(*this, -1, path)}};
+  Json root = {{"name", path.substr(path.find_last_of("/\\") + 1)},
+               {"children", ChildrenOf(*this, -1, path)}};
   if (hasBones || !motions.empty()) root["Skeleton"] = Json::object();
   return root;
 }

@@ -22,7 +22,8 @@ float NumberAt(const unsigned char* bytes, bool normalized) {
 }
 
 Vec4 VectorOf(const std::vector<double>& numbers, Vec4 otherwise) {
-  for (int i = 0; i < std::min<int>(4, std::ssize(numbers)); ++i) otherwise[i] = static_cast<float>(numbers[i]);
+  for (int i = 0; i < std::min<int>(4, std::ssize(numbers)); ++i)
+    otherwise[i] = static_cast<float>(numbers[i]);
   return otherwise;
 }
 
@@ -55,7 +56,8 @@ class ModelReader {
     if (!source_.scenes.empty()) {
       for (const int node : source_.scenes.front().nodes) AddNode(node, -1, 0);
     }
-    for (const tinygltf::Animation& animation : source_.animations) model.motions.push_back(MotionOf(animation));
+    for (const tinygltf::Animation& animation : source_.animations)
+      model.motions.push_back(MotionOf(animation));
     model.hasBones = !source_.skins.empty();
   }
 
@@ -76,7 +78,8 @@ class ModelReader {
     const int stride = accessor.ByteStride(view);
     Require(width > 0 && numbers > 0 && stride > 0, "an accessor is of no known type");
     const std::size_t start = view.byteOffset + accessor.byteOffset;
-    Require(accessor.count > 0 && std::max({accessor.count, view.byteOffset, accessor.byteOffset}) <= bytes.size() &&
+    Require(accessor.count > 0 &&
+                std::max({accessor.count, view.byteOffset, accessor.byteOffset}) <= bytes.size() &&
                 start + (accessor.count - 1) * stride + width * numbers <= bytes.size(),
             "an accessor reaches beyond its buffer");
 
@@ -87,9 +90,9 @@ class ModelReader {
         const unsigned char* at = &bytes[start + i * stride + n * width];
         float& number = elements[i * columns + n / 4][n % 4];
         number = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT ? NumberAt<float>(at, false)
-                 : width == 1                                            ? NumberAt<std::uint8_t>(at, accessor.normalized)
-                 : width == 2                                            ? NumberAt<std::uint16_t>(at, accessor.normalized)
-                                                                         : NumberAt<std::uint32_t>(at, false);
+                 : width == 1 ? NumberAt<std::uint8_t>(at, accessor.normalized)
+                 : width == 2 ? NumberAt<std::uint16_t>(at, accessor.normalized)
+                              : NumberAt<std::uint32_t>(at, false);
         Require(std::isfinite(number), "a number is not finite");
       }
     }
@@ -153,22 +156,26 @@ class ModelReader {
     }
 
     for (const Vec4& index : Elements(primitive.indices)) {
-      Require(index.x >= 0 && index.x < static_cast<float>(mesh->vertices.size()), "an index names no vertex");
+      Require(index.x >= 0 && index.x < static_cast<float>(mesh->vertices.size()),
+              "an index names no vertex");
       mesh->indices.push_back(static_cast<std::uint32_t>(index.x));
     }
-    for (std::size_t i = 0; i < mesh->indices.size(); i += 3) std::swap(mesh->indices.at(i + 2), mesh->indices[i + 1]);
+    for (std::size_t i = 0; i < mesh->indices.size(); i += 3)
+      std::swap(mesh->indices.at(i + 2), mesh->indices[i + 1]);
     if (primitive.material >= 0) mesh->material = materials_.at(primitive.material);
     mesh->Measure();
     return mesh;
   }
 
   std::vector<Joint> JointsOf(const tinygltf::Skin& skin) const {
-    Require(!skin.joints.empty() && skin.joints.size() <= Mesh::kMostJoints, "a skin has too many joints, or none");
+    Require(!skin.joints.empty() && skin.joints.size() <= Mesh::kMostJoints,
+            "a skin has too many joints, or none");
     const std::vector<Vec4> columns = Elements(skin.inverseBindMatrices);
     std::vector<Joint> joints(skin.joints.size());
     for (std::size_t i = 0; i < joints.size(); ++i) {
       joints[i].bone = BoneIdOf(source_.nodes.at(skin.joints[i]).name);
-      for (int c = 0; c < 4; ++c) joints[i].inverseBind[c] = columns.at(i * 4 + c) * kMirrorPoint * kMirrorPoint[c];
+      for (int c = 0; c < 4; ++c)
+        joints[i].inverseBind[c] = columns.at(i * 4 + c) * kMirrorPoint * kMirrorPoint[c];
     }
     return joints;
   }
@@ -181,7 +188,9 @@ class ModelReader {
       const std::string& path = from.target_path;
       Require(path != "weights", "morph targets are not supported");
       Motion::Channel channel{.bone = BoneIdOf(source_.nodes.at(from.target_node).name),
-                              .property = path == "rotation" ? Rotation : path == "scale" ? Scale : Position,
+                              .property = path == "rotation" ? Rotation
+                                          : path == "scale"  ? Scale
+                                                             : Position,
                               .stepped = sampler.interpolation == "STEP",
                               .values = Elements(sampler.output)};
       for (const Vec4& time : Elements(sampler.input)) channel.times.push_back(time.x);

@@ -25,8 +25,10 @@ void Read(const DataNode& node, Asset<Motion>& motion) {
   try {
     const Asset<Model> model = Resources::Load<Model>(parts[0]);
     // It holds the whole model, so that the other clips are not loaded again.
-    if (const Asset<Motion> found = model->FindMotion(parts[1])) motion = Asset<Motion>(model, found.get());
-    else throw ContentError(parts[0], fmt::format("there is no clip \"{}\"", parts[1]));
+    if (const Asset<Motion> found = model->FindMotion(parts[1]))
+      motion = Asset<Motion>(model, found.get());
+    else
+      throw ContentError(parts[0], fmt::format("there is no clip \"{}\"", parts[1]));
   } catch (const ContentError& error) {
     node.Fail(error.what());
   }

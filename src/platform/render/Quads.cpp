@@ -12,7 +12,9 @@ constexpr int kMostTiles = 256;
 
 Bytes Premultiplied(Color color, Blend blend) {
   const float alpha = Clamp01(color.a);
-  const auto byte = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+  const auto byte = [alpha](float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
 
@@ -45,7 +47,8 @@ void ForEachSpan(const SpriteRenderer& renderer, int axis, Visit visit) {
 
   const float middle = 1 - low - high;
   if (to <= from) return;
-  if (renderer.drawMode != SpriteRenderer::DrawMode::Tiled || middle <= 0) return visit(Span{from, to, low, 1 - high});
+  if (renderer.drawMode != SpriteRenderer::DrawMode::Tiled || middle <= 0)
+    return visit(Span{from, to, low, 1 - high});
   const float tile = std::max(middle * natural, (to - from) / kMostTiles);
   for (int i = 0; i < kMostTiles && from + tile * static_cast<float>(i) < to; ++i) {
     const float at = from + tile * static_cast<float>(i), length = std::min(tile, to - at);
@@ -68,8 +71,8 @@ void AddQuads(const SpriteRenderer& renderer, Quat eye, std::vector<QuadVertex>&
     ForEachSpan(renderer, 1, [&](Span y) {
       const Rect part{uv.min + uv.Size() * Vec2(x.pictureFrom, y.pictureFrom),
                       uv.min + uv.Size() * Vec2(x.pictureTo, y.pictureTo)};
-      AddQuad(Vec3(toWorld[3]) + right * x.from + up * y.from, right * (x.to - x.from), up * (y.to - y.from), part,
-              color, vertices);
+      AddQuad(Vec3(toWorld[3]) + right * x.from + up * y.from, right * (x.to - x.from), up * (y.to - y.from),
+              part, color, vertices);
     });
   });
 }
@@ -93,8 +96,8 @@ void AddQuads(ParticleSystem& system, Quat eye, std::vector<QuadVertex>& vertice
     }
     const Vec3 up = (planeRight * along.x + planeUp * along.y) * length;
     const Vec3 right = (planeRight * along.y - planeUp * along.x) * particle.size;
-    AddQuad(particle.position - (right + up) * 0.5f, right, up, uv, Premultiplied(particle.color, system.blend),
-            vertices);
+    AddQuad(particle.position - (right + up) * 0.5f, right, up, uv,
+            Premultiplied(particle.color, system.blend), vertices);
   }
 }
 

@@ -13,7 +13,8 @@ void Blend(SceneObject& bone, Motion::Channel::Property property, Vec4 value, fl
       return bone.SetLocalScale(Lerp(bone.LocalScale(), Vec3(value), weight));
     case Motion::Channel::Property::Rotation:
       const Quat turn(value.w, Vec3(value));
-      return bone.SetLocalRotation(glm::normalize(weight < 1 ? glm::slerp(bone.LocalRotation(), turn, weight) : turn));
+      return bone.SetLocalRotation(
+          glm::normalize(weight < 1 ? glm::slerp(bone.LocalRotation(), turn, weight) : turn));
   }
 }
 
@@ -37,8 +38,9 @@ void Skeleton::Add(Layer layer) {
   });
   if (pending_.size() == kMostPending) Settle();
   pending_.reserve(kMostPending);
-  const auto above = std::ranges::find_if(
-      pending_, [&layer](const Layer& old) { return layer.beneath && !old.beneath && old.frame == layer.frame; });
+  const auto above = std::ranges::find_if(pending_, [&layer](const Layer& old) {
+    return layer.beneath && !old.beneath && old.frame == layer.frame;
+  });
   pending_.insert(above, std::move(layer));
 }
 
@@ -75,7 +77,8 @@ Skeleton::Mask Skeleton::MaskFrom(std::string_view bone) {
   const SceneObject* top = Bone(BoneIdOf(bone));
   Mask mask;
   for (std::size_t i = 0; top && i < bones_.size(); ++i) {
-    for (const SceneObject* above = bones_[i].object; above && !mask[i]; above = above->Parent()) mask[i] = above == top;
+    for (const SceneObject* above = bones_[i].object; above && !mask[i]; above = above->Parent())
+      mask[i] = above == top;
   }
   return mask;
 }

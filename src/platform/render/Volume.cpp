@@ -7,12 +7,14 @@ namespace {
 
 // Sets `value` from the highest volume that overrides it.
 template <class Effect, class T>
-void Resolve(const Camera& camera, std::optional<Effect> Volume::*effect, std::optional<T> Effect::*field, T& value) {
+void Resolve(const Camera& camera, std::optional<Effect> Volume::*effect, std::optional<T> Effect::*field,
+             T& value) {
   const Volume* best = nullptr;
   for (const Volume* volume : Volume::Running()) {
     const std::optional<Effect>& own = volume->*effect;
     if (!own || !own->active || !(*own.*field) || !camera.layers.Has(volume->Object().Layer())) continue;
-    if (best && std::pair(volume->priority, volume->Serial()) < std::pair(best->priority, best->Serial())) continue;
+    if (best && std::pair(volume->priority, volume->Serial()) < std::pair(best->priority, best->Serial()))
+      continue;
     best = volume;
     value = *(*own.*field);
   }

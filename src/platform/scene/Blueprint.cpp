@@ -5,6 +5,7 @@
 #include "platform/base/Error.h"
 #include "platform/data/Constants.h"
 #include "platform/data/DataFile.h"
+#include "platform/render/Model.h"
 
 namespace zarvo {
 namespace {
@@ -40,6 +41,7 @@ Json Extract(Json& table, const char* key, Json::value_t kind, std::string_view 
 class Expander {
  public:
   std::shared_ptr<Blueprint> ExpandFile(std::string_view path, const Json& arguments) {
+    if (path.ends_with(Model::kExtension)) return ExpandModel(path);
     const DataFile& file = *files_.emplace_back(Resources::Load<DataFile>(path));
     if (++depth_ > kDeepestInclude) throw ContentError(file.Name(), "includes itself");
 
@@ -61,6 +63,14 @@ class Expander {
   }
 
  private:
+  std::shared_ptr<Blueprint> ExpandModel(std::string_view file) {
+    const std::string_view path = file.substr(0, file.size() - Model::kExtension.size());
+    const Asset<Model> model = Resources::Load<Model>(path);
+    std::shared_ptr<Blueprint> blueprint = ExpandObject(model->AsTemplate(path), fmt::format("{}: ", file));
+    blueprint->model = model;
+    return blueprint;
+  }
+
   // `prefix` is the file and the path of the parent.
   std::shared_ptr<Blueprint> ExpandObject(Json data, const std::string& prefix) {
     if (!data.is_object()) throw ContentError(prefix, "expected an object");

@@ -19,6 +19,7 @@ struct Blueprint {
   std::string where;               // files and object, for messages
   std::shared_ptr<Json> settings;  // its place, switches and components
   std::vector<std::shared_ptr<Blueprint>> children;
+  std::shared_ptr<const void> model;  // the one that it was included from, held so that it loads once
 };
 
 }  // namespace zarvo
