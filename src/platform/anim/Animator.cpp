@@ -20,6 +20,12 @@ void Animator::Play(std::string_view state, float fraction) {
   Pose(*current_);
 }
 
+void Animator::Stop() {
+  current_ = nullptr;
+  currentName_ = {};
+  ++plays_;
+}
+
 void Animator::SetTrigger(std::string_view trigger) { SetFloat(trigger, 1); }
 
 void Animator::ResetTrigger(std::string_view trigger) { SetFloat(trigger, 0); }
@@ -91,9 +97,7 @@ void Animator::Update() {
 }
 
 void Animator::OnDisable() {
-  current_ = nullptr;
-  currentName_ = {};
-  ++plays_;
+  Stop();
   for (auto& [name, value] : parameters_) value = 0;
 }
 

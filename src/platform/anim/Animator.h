@@ -18,6 +18,8 @@ class Animator final : public Component {
   // Starts the state from that fraction of its length and poses it at once. A state asked for while
   // the animator is not running takes the place of the initial one when it is next enabled.
   void Play(std::string_view state, float fraction = 0);
+  // Leaves the pose as it is until a state is played again.
+  void Stop();
   // Stays set until a transition takes it.
   void SetTrigger(std::string_view trigger);
   void ResetTrigger(std::string_view trigger);

@@ -29,6 +29,11 @@ class Random {
   }
   // A position in a list of that size; 0 for an empty one.
   int Index(std::size_t size) { return Range(0, static_cast<int>(size)); }
+  // One entry of a list that is not empty.
+  template <class List>
+  auto Pick(const List& list) {
+    return list[Index(list.size())];
+  }
 
  private:
   std::uint64_t state_;

@@ -16,6 +16,7 @@ void PlayableDirector::SetTimeline(Asset<TimelineAsset> timeline) {
 
 void PlayableDirector::BindAnimator(std::size_t track, Animator* animator) {
   bindings_.at(track).animator = animator;
+  bindings_[track].skeleton = animator ? animator->Object().GetInChildren<Skeleton>() : nullptr;
 }
 
 void PlayableDirector::BindReceiver(std::size_t track, SignalReceiver* receiver) {
@@ -82,6 +83,12 @@ void PlayableDirector::Advance(double time) {
 
 void PlayableDirector::Pose(const TimelineTrack& track, Binding& binding, float time) const {
   track.curves.Apply(time);
+  for (const TimelineClip& clip : track.clips) {
+    if (!binding.skeleton || !clip.motion || !clip.Spans(time)) continue;
+    const float played = time - clip.start;
+    binding.skeleton->Apply(clip.motion, clip.offset + played,
+                            clip.fade > 0 ? Clamp01(played / clip.fade) : 1);
+  }
   if (Animator* animator = binding.animator; animator && !track.path.empty()) {
     SceneObject& object = animator->Object();
     PathKey place = track.PathAt(time);

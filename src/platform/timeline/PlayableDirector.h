@@ -9,6 +9,7 @@ namespace zarvo {
 
 class Animator;
 class SignalReceiver;
+class Skeleton;
 
 // Plays a timeline. Once played it advances on scaled time and holds at its end, until someone steps
 // it by hand; from then on it moves only by hand.
@@ -49,6 +50,7 @@ class PlayableDirector final : public Component {
 
   struct Binding {
     Handle<Animator> animator;
+    Handle<Skeleton> skeleton;  // the animator's, if it has one
     Handle<SignalReceiver> receiver;
     std::optional<PathKey> origin;  // of a relative path, taken when it is first posed
   };

@@ -5,6 +5,7 @@
 
 #include "platform/anim/Curve.h"
 #include "platform/data/DataFile.h"
+#include "platform/render/Motion.h"
 
 namespace zarvo {
 
@@ -13,7 +14,7 @@ struct TimelineClip {
   std::string name;
   float start = 0;
   float end = 0;
-  std::string motion;
+  Asset<Motion> motion;
   float offset = 0;  // the time in the motion at `start`
   float fade = 0;    // seconds over which it takes over from the pose before it
 
