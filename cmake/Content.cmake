@@ -17,19 +17,26 @@ function(zarvo_content name)
 endfunction()
 
 # Bakes the tree `from` into the tree `to`: SVG drawings become PNG pictures of the size that they
-# declare, and every other file is copied.
+# declare, models' sources become glTF files, and every other file is copied.
 function(zarvo_bake_tree name from to)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
   set(outputs)
   foreach(source IN LISTS sources)
     string(REGEX REPLACE "\\.svg$" ".png" baked "${source}")
+    string(REGEX REPLACE "\\.model$" ".glb" baked "${baked}")
+    set(more)
     if(baked STREQUAL source)
       set(command cp ${from}/${source} ${to}/${baked})
+    elseif(source MATCHES "\\.model$")
+      set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${name}/${source}.d)
+      set(command bake_model ${from}/${source} ${to}/${baked} --library ${PROJECT_SOURCE_DIR}/content/parts
+                  --depfile ${depfile})
+      set(more bake_model DEPFILE ${depfile})
     else()
       set(command ${RSVG_CONVERT} ${from}/${source} -o ${to}/${baked})
     endif()
-    add_custom_command(OUTPUT ${to}/${baked} COMMAND ${command} DEPENDS ${from}/${source}
+    add_custom_command(OUTPUT ${to}/${baked} COMMAND ${command} DEPENDS ${from}/${source} ${more}
                        COMMENT "Baking ${baked}" VERBATIM)
     list(APPEND outputs ${to}/${baked})
   endforeach()
