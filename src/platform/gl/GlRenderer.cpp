@@ -1,5 +1,8 @@
 #include "platform/gl/GlRenderer.h"
 
+#include <stdexcept>
+#include <tuple>
+
 #include "platform/device/Screen.h"
 #include "platform/gl/PostPass.h"
 #include "platform/gl/ScenePass.h"
@@ -16,6 +19,13 @@ constexpr float kLeastRenderScale = 0.1f;
 void Clear(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+std::shared_ptr<Texture> ReadPixels(GlSurface surface) {
+  auto picture = std::make_shared<Texture>(surface.size.x, surface.size.y);
+  surface.Bind();
+  glReadPixels(0, 0, surface.size.x, surface.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture->Edit());
+  return picture;
 }
 
 }  // namespace
@@ -40,6 +50,8 @@ class GlRenderer::Passes {
     DrawToWindow({firstOnScreen, cameras_.end()});
     ui_.Draw(window.size.x, window.size.y);
   }
+
+  GlSurface SurfaceOf(const Texture& texture) { return textureTargets_.Get(texture).whole.Resolved(); }
 
   GlDevice device;
   GlSurface window;
@@ -129,13 +141,16 @@ void GlRenderer::DrawFrame(int width, int height) {
 void GlRenderer::Finish() { glFinish(); }
 
 std::shared_ptr<Texture> GlRenderer::Screenshot() const {
-  const GlSurface& window = passes_->window;
-  auto picture = std::make_shared<Texture>(window.size.x, window.size.y);
+  std::shared_ptr<Texture> picture = ReadPixels(passes_->window);
   std::uint8_t* pixels = picture->Edit();
-  window.Bind();
-  glReadPixels(0, 0, window.size.x, window.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   for (std::size_t i = 3; i < picture->Pixels().size(); i += 4) pixels[i] = 255;
   return picture;
+}
+
+std::shared_ptr<Texture> GlRenderer::ReadBack(const RenderTexture& texture) const {
+  const GlSurface surface = passes_->SurfaceOf(texture);
+  if (surface.size.x == 0) throw std::logic_error("no camera has drawn into this texture");
+  return ReadPixels(surface);
 }
 
 int GlRenderer::DrawCalls() const { return passes_->device.DrawCalls(); }

@@ -19,6 +19,8 @@ class GlRenderer {
   void Finish();
   // The latest frame, before the window's buffers are swapped.
   std::shared_ptr<Texture> Screenshot() const;
+  // What a camera drew into that texture. Throws std::logic_error when none has.
+  std::shared_ptr<Texture> ReadBack(const RenderTexture& texture) const;
 
   // Of the latest frame.
   int DrawCalls() const;

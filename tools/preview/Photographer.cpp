@@ -1,0 +1,70 @@
+#include "preview/Photographer.h"
+
+#include <chrono>
+
+#include "platform/device/Screen.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/sdl/GlWindow.h"
+
+namespace zarvo {
+
+Photographer::Photographer(int width, int height)
+    : size_(width, height),
+      window_(std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, width, height)),
+      renderer_(std::make_unique<GlRenderer>()) {
+  Screen::SetWindowSize(width, height);
+}
+
+Photographer::~Photographer() = default;
+
+std::shared_ptr<Texture> Photographer::Take() {
+  Draw(/*smooth=*/true);
+  return renderer_->Screenshot();
+}
+
+std::shared_ptr<Texture> Photographer::CutOut(Camera& camera) {
+  const auto target = std::make_shared<RenderTexture>(size_.x, size_.y);
+  const Asset<RenderTexture> ownTarget = std::exchange(camera.target, target);
+  const Color ownBackground = std::exchange(camera.background, Color{0, 0, 0, 0});
+  Draw(/*smooth=*/true);
+  camera.target = ownTarget;
+  camera.background = ownBackground;
+  return renderer_->ReadBack(*target);
+}
+
+Photographer::Cost Photographer::Measure() {
+  std::array<double, 61> times{};
+  for (double& time : times) {
+    const auto start = std::chrono::steady_clock::now();
+    Draw(/*smooth=*/false);
+    renderer_->Finish();
+    time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::ranges::sort(times);
+  return {times[times.size() / 2], renderer_->DrawCalls(), renderer_->Triangles()};
+}
+
+void Photographer::Draw(bool smooth) {
+  Global<RenderSettings>().multisampleInSoftware = smooth;
+  renderer_->DrawFrame(size_.x, size_.y);
+}
+
+std::shared_ptr<Texture> ContactSheet(std::span<const std::shared_ptr<Texture>> pictures, int columns) {
+  constexpr std::size_t kPixelBytes = 4;
+  const int count = static_cast<int>(pictures.size());
+  const int width = pictures.front()->Width(), height = pictures.front()->Height();
+  columns = std::min(columns, count);
+  const int rows = (count + columns - 1) / columns;
+  auto sheet = std::make_shared<Texture>(width * columns, height * rows);
+  const std::size_t line = width * kPixelBytes;
+  for (int i = 0; i < count; ++i) {
+    for (int y = 0; y < height; ++y) {
+      const int sheetY = (rows - 1 - i / columns) * height + y;
+      std::copy_n(&pictures[i]->Pixels()[y * line], line, sheet->Edit() + (sheetY * columns + i % columns) * line);
+    }
+  }
+  return sheet;
+}
+
+}  // namespace zarvo

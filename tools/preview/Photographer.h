@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/render/Camera.h"
+
+namespace zarvo {
+
+class GlRenderer;
+class GlWindow;
+
+// Takes pictures of the running engine's scenes, without a display. It sets the screen's size.
+class Photographer {
+ public:
+  struct Cost {
+    double milliseconds;  // the median frame, with one sample a pixel as in the game
+    int drawCalls, triangles;
+  };
+
+  // Throws std::runtime_error when there is no OpenGL.
+  Photographer(int width, int height);
+  ~Photographer();
+
+  // What the screen would show, with smooth edges.
+  std::shared_ptr<Texture> Take();
+  // What that camera alone sees, with nothing behind it.
+  std::shared_ptr<Texture> CutOut(Camera& camera);
+  Cost Measure();
+
+ private:
+  void Draw(bool smooth);
+
+  glm::ivec2 size_;
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<GlRenderer> renderer_;
+};
+
+// Pictures of one size side by side, in rows from the top.
+std::shared_ptr<Texture> ContactSheet(std::span<const std::shared_ptr<Texture>> pictures, int columns);
+
+}  // namespace zarvo
