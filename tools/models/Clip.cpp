@@ -24,7 +24,8 @@ std::vector<Vec2> StopsOf(Clip::Ease ease) {
 }
 
 Vec4 ValueOf(const Pose::Local& local, Clip::Property property) {
-  if (property == Clip::Property::Rotation) return {local.rotation.x, local.rotation.y, local.rotation.z, local.rotation.w};
+  if (property == Clip::Property::Rotation)
+    return {local.rotation.x, local.rotation.y, local.rotation.z, local.rotation.w};
   return {property == Clip::Property::Position ? local.position : local.scale, 0};
 }
 
@@ -44,9 +45,10 @@ void Clip::Add(Key key) {
 }
 
 std::vector<Clip::Channel> Clip::Channels() const {
-  constexpr std::pair<Property, bool Pose::Local::*> kProperties[] = {{Property::Position, &Pose::Local::moved},
-                                                                      {Property::Rotation, &Pose::Local::turned},
-                                                                      {Property::Scale, &Pose::Local::sized}};
+  constexpr std::pair<Property, bool Pose::Local::*> kProperties[] = {
+      {Property::Position, &Pose::Local::moved},
+      {Property::Rotation, &Pose::Local::turned},
+      {Property::Scale, &Pose::Local::sized}};
   std::vector<Channel> channels;
   for (int node = 0; !keys_.empty() && node < std::ssize(keys_.front().locals); ++node) {
     for (const auto& [property, flag] : kProperties) {
@@ -61,7 +63,9 @@ Clip::Channel Clip::ChannelOf(int node, Property property) const {
   Channel channel{node, property};
   const auto add = [&channel](float time, Vec4 value) {
     const std::size_t count = channel.values.size();
-    const auto same = [&](std::size_t back) { return glm::distance(channel.values[count - back], value) < kSame; };
+    const auto same = [&](std::size_t back) {
+      return glm::distance(channel.values[count - back], value) < kSame;
+    };
     if (count >= 2 && same(1) && same(2)) {
       channel.times.back() = time;
     } else {

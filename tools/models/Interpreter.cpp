@@ -66,7 +66,8 @@ bool Interpreter::RunControl(const Statement& statement, Scope& scope, const Con
     for (const auto& [name, value] : statement.options) scope.Define(name, scope.Evaluate(value));
   } else if (word == "part") {
     const std::string& name = WordAt(statement, 0);
-    if (FindShape(name) || !parts_.emplace(name, &statement).second) throw Mistake(name + " is defined already");
+    if (FindShape(name) || !parts_.emplace(name, &statement).second)
+      throw Mistake(name + " is defined already");
   } else if (word == "material") {
     DefineMaterial(statement, scope);
   } else if (word == "for") {
@@ -127,7 +128,8 @@ void Interpreter::Loop(const Statement& statement, const Scope& scope, const Con
   if (first.IsList()) {
     items = first.Items();
   } else {
-    const Vec2 range = arguments.HasMore() ? Vec2(first.Number(), arguments.NextNumber()) : Vec2(0, first.Number() - 1);
+    const Vec2 range =
+        arguments.HasMore() ? Vec2(first.Number(), arguments.NextNumber()) : Vec2(0, first.Number() - 1);
     if (std::max(std::abs(range.x), std::abs(range.y)) > kMostTurns) throw Mistake("the loop is too long");
     for (float i = range.x; i <= range.y; ++i) items.emplace_back(i);
   }
@@ -140,7 +142,8 @@ void Interpreter::Loop(const Statement& statement, const Scope& scope, const Con
 }
 
 std::string Interpreter::Sided(std::string name, const Context& context) {
-  if (context.mirrored && (name.ends_with("_L") || name.ends_with("_R"))) name.back() = name.back() == 'L' ? 'R' : 'L';
+  if (context.mirrored && (name.ends_with("_L") || name.ends_with("_R")))
+    name.back() = name.back() == 'L' ? 'R' : 'L';
   return name;
 }
 

@@ -71,7 +71,8 @@ void Interpreter::RunPlaced(const Statement& statement, const Scope& scope, Cont
     AddLamp(arguments, statement.word == "sun", context);
     return arguments.RefuseRest();
   }
-  if (statement.word == "node" || statement.word == "bone") AddNode(arguments.NextName(), statement.word == "bone", context);
+  if (statement.word == "node" || statement.word == "bone")
+    AddNode(arguments.NextName(), statement.word == "bone", context);
   ReadStyle(arguments, context);
   const Paint paint(arguments, ++lastId_, context.style);
 
@@ -92,7 +93,8 @@ void Interpreter::RunPlaced(const Statement& statement, const Scope& scope, Cont
 // A shape leaves its faces in its own space; a block leaves them in the model's.
 void Interpreter::Build(const Statement& statement, Arguments& arguments, Scope& inner, Context& context) {
   const std::string& word = statement.word;
-  if (word == "group" || word == "node" || word == "bone" || word == "in") return Run(statement.block, inner, context);
+  if (word == "group" || word == "node" || word == "bone" || word == "in")
+    return Run(statement.block, inner, context);
 
   const Shape shape = FindShape(word);
   if (!shape && !parts_.contains(word)) throw Mistake(fmt::format("there is no shape or part \"{}\"", word));
@@ -139,7 +141,8 @@ void Interpreter::ReadStyle(Arguments& arguments, Context& context) const {
 void Interpreter::AddNode(const std::string& name, bool isBone, Context& context) {
   Node node{.name = Sided(name, context), .parent = context.parent, .isBone = isBone};
   if (pose_) throw Mistake("a clip cannot add nodes");
-  if (FindNode(design.nodes, node.name) >= 0) throw Mistake(fmt::format("\"{}\" is defined already", node.name));
+  if (FindNode(design.nodes, node.name) >= 0)
+    throw Mistake(fmt::format("\"{}\" is defined already", node.name));
   const Mat4 local = glm::inverse(Pose(design.nodes).ToModel(context.parent)) * context.frame;
   node.position = local[3];
   node.rotation = LookRotation(local[2], local[1]);

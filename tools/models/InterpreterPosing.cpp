@@ -14,7 +14,8 @@ bool Interpreter::RunPosing(const Statement& statement, const Scope& scope, cons
   constexpr std::array kWords = {"clip", "key", "turn", "move", "size", "orient", "reach"};
   const std::string& word = statement.word;
   if (std::ranges::count(kWords, word) == 0) return false;
-  if (pose_.has_value() == (word == "clip")) throw Mistake(word + (pose_ ? " cannot be in a clip" : " belongs in a clip"));
+  if (pose_.has_value() == (word == "clip"))
+    throw Mistake(word + (pose_ ? " cannot be in a clip" : " belongs in a clip"));
 
   Arguments arguments(statement, scope);
   if (word == "clip") {
@@ -40,7 +41,8 @@ void Interpreter::RunClip(const Statement& statement, Arguments& arguments, cons
   Run(statement.block, inner, context);
   pose_.reset();
 
-  if (const std::optional<Value> length = arguments.Option("loop")) design.clips.back().Close(length->Number(), clipEase_);
+  if (const std::optional<Value> length = arguments.Option("loop"))
+    design.clips.back().Close(length->Number(), clipEase_);
   if (design.clips.back().Channels().empty()) throw Mistake("the clip moves nothing");
 }
 
@@ -56,7 +58,8 @@ void Interpreter::PoseNode(const std::string& word, Arguments& arguments, const 
   const std::vector<std::string> holder = arguments.Names("of");
   const int space = holder.empty() ? -1 : NodeNamed(holder.front(), context);
   if (word == "orient") return pose_->Orient(node, pose_->Rotation(space) * FromEuler(angles));
-  pose_->Reach(node, pose_->ToModel(space) * Vec4(value * mirror, 1), arguments.Vector("pole", {0, 0, -1}) * mirror);
+  pose_->Reach(node, pose_->ToModel(space) * Vec4(value * mirror, 1),
+               arguments.Vector("pole", {0, 0, -1}) * mirror);
 }
 
 }  // namespace zarvo::models

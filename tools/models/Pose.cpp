@@ -42,7 +42,8 @@ void Pose::Reach(int end, Vec3 target, Vec3 pole) {
   Turn(middle, {});
 
   const Vec3 start = Position(top);
-  const float upper = glm::distance(start, Position(middle)), lower = glm::distance(Position(middle), Position(end));
+  const float upper = glm::distance(start, Position(middle)),
+              lower = glm::distance(Position(middle), Position(end));
   if (std::min({upper, lower, glm::distance(start, target)}) < kTiny) return;
   const Vec3 line = glm::normalize(target - start);
   const float span = std::clamp(glm::distance(start, target), std::abs(upper - lower) + kTiny, upper + lower);
@@ -67,7 +68,8 @@ Quat Pose::Rotation(int node) const {
 
 void Pose::Point(int node, int child, Vec3 point) {
   const Vec3 origin = Position(node);
-  Orient(node, Quat(glm::normalize(Position(child) - origin), glm::normalize(point - origin)) * Rotation(node));
+  Orient(node,
+         Quat(glm::normalize(Position(child) - origin), glm::normalize(point - origin)) * Rotation(node));
 }
 
 }  // namespace zarvo::models

@@ -61,7 +61,8 @@ std::shared_ptr<Texture> ContactSheet(std::span<const std::shared_ptr<Texture>> 
   for (int i = 0; i < count; ++i) {
     for (int y = 0; y < height; ++y) {
       const int sheetY = (rows - 1 - i / columns) * height + y;
-      std::copy_n(&pictures[i]->Pixels()[y * line], line, sheet->Edit() + (sheetY * columns + i % columns) * line);
+      std::copy_n(&pictures[i]->Pixels()[y * line], line,
+                  sheet->Edit() + (sheetY * columns + i % columns) * line);
     }
   }
   return sheet;

@@ -36,7 +36,8 @@ SceneObject& PartOf(SceneObject& subject, const std::string& name) {
 
 SceneObject& AddStudioLights() {
   SceneObject& rig = SceneObject::Create("StudioLights");
-  rig.AddComponent<Atmosphere>().look = {.sky = {0.4f, 0.38f, 0.5f}, .ground = {0.2f, 0.15f, 0.25f}, .rim = {0.5f, 0.7f, 1}};
+  rig.AddComponent<Atmosphere>().look = {
+      .sky = {0.4f, 0.38f, 0.5f}, .ground = {0.2f, 0.15f, 0.25f}, .rim = {0.5f, 0.7f, 1}};
   const auto add = [&rig](Vec3 angles, Color color) {
     SceneObject& lamp = rig.CreateChild("Lamp");
     lamp.SetLocalEulerAngles(angles);
@@ -50,7 +51,8 @@ SceneObject& AddStudioLights() {
 Bounds ShownBounds(const SceneObject& top) {
   Bounds bounds;
   top.ForEach<MeshRenderer>([&bounds](const MeshRenderer& renderer) {
-    if (renderer.IsRunning() && renderer.mesh) bounds.Add(renderer.mesh->bounds.Transformed(renderer.Object().LocalToWorld()));
+    if (renderer.IsRunning() && renderer.mesh)
+      bounds.Add(renderer.mesh->bounds.Transformed(renderer.Object().LocalToWorld()));
   });
   return bounds;
 }

@@ -1,6 +1,5 @@
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "app/GameComponents.h"
 #include "platform/assets/Bundle.h"
@@ -29,7 +28,8 @@ struct Request {
 };
 
 void AddOptions(CLI::App& app, Request& request) {
-  app.add_option("subject", request.subject, "A scene, template or X.glb resource, or a .model or .json file")->required();
+  app.add_option("subject", request.subject, "A scene, template or X.glb resource, or a .model or .json file")
+      ->required();
   app.add_option("output", request.output, "The PNG file to write")->required();
   app.add_option("--size", request.size, "Of each picture")->delimiter('x')->check(CLI::Range(1, 4096));
   app.add_option("--from", request.from, "Where the camera stands")->expected(3);
@@ -38,10 +38,13 @@ void AddOptions(CLI::App& app, Request& request) {
   app.add_option("--yaw", request.yaw, "Where a framing camera looks; 0 is along +z");
   app.add_option("--pitch", request.pitch, "How far it looks down");
   app.add_option("--fov", request.fieldOfView, "The vertical field of view");
-  app.add_option("--around", request.around, "Takes this many views round the subject")->check(CLI::PositiveNumber);
+  app.add_option("--around", request.around, "Takes this many views round the subject")
+      ->check(CLI::PositiveNumber);
   app.add_option("--time", request.times, "The moments to take, ascending");
-  app.add_option("--columns", request.columns, "Of the sheet of several pictures")->check(CLI::PositiveNumber);
-  app.add_option("--motion", request.motion, "Poses it with \"model#clip\"; \"#clip\" for a .model file's own");
+  app.add_option("--columns", request.columns, "Of the sheet of several pictures")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--motion", request.motion,
+                 "Poses it with \"model#clip\"; \"#clip\" for a .model file's own");
   app.add_option("--show", request.show, "Objects to activate");
   app.add_option("--hide", request.hide, "Objects to deactivate");
   app.add_option("--content", request.content, "Folders whose files take the place of the baked ones");
@@ -80,11 +83,13 @@ class Sitting {
       while (Time::UnscaledNow() < time - 1e-6) engine_.Step(std::min(time - Time::UnscaledNow(), 1.0 / 60));
       if (!request_.motion.empty()) Pose(time);
       for (int view = 0; view < request_.around; ++view) {
-        if (placesCamera_) PlaceCamera(360.0f * static_cast<float>(view) / static_cast<float>(request_.around));
+        if (placesCamera_)
+          PlaceCamera(360.0f * static_cast<float>(view) / static_cast<float>(request_.around));
         pictures.push_back(request_.cutOut ? photographer_.CutOut(*camera_) : photographer_.Take());
         if (!request_.measure) continue;
         const Photographer::Cost cost = photographer_.Measure();
-        fmt::print("{:.1f} ms, {} draw calls, {} triangles\n", cost.milliseconds, cost.drawCalls, cost.triangles);
+        fmt::print("{:.1f} ms, {} draw calls, {} triangles\n", cost.milliseconds, cost.drawCalls,
+                   cost.triangles);
       }
     }
     return ContactSheet(pictures, request_.columns);
@@ -122,7 +127,8 @@ class Sitting {
 
   void Pose(float time) {
     const std::vector<std::string_view> parts = Split(request_.motion, '#');
-    const auto motion = Resources::Load<Model>(parts[0].empty() ? "Subject" : parts[0])->FindMotion(parts.back());
+    const auto motion =
+        Resources::Load<Model>(parts[0].empty() ? "Subject" : parts[0])->FindMotion(parts.back());
     if (!motion) throw ContentError(request_.motion, "there is no such clip");
     subject_.ForEach<Skeleton>([&](Skeleton& skeleton) { skeleton.Apply(motion, time); });
   }
@@ -137,12 +143,14 @@ class Sitting {
 };
 
 void Photograph(const Request& request, const std::filesystem::path& scratch) {
-  EngineOptions options{.contentFolders = request.content, .dataFolder = scratch / "data", .virtualClock = true};
+  EngineOptions options{
+      .contentFolders = request.content, .dataFolder = scratch / "data", .virtualClock = true};
   options.contentFolders.insert(options.contentFolders.end(), {scratch, BAKED_CONTENT});
   Engine engine(options);
   AddGameComponents(Global<ComponentTypes>());
   std::vector<std::shared_ptr<const Bundle>> bundles;
-  for (const std::string& file : request.bundles) Resources::Mount(bundles.emplace_back(Bundle::Open(file)));
+  for (const std::string& file : request.bundles)
+    Resources::Mount(bundles.emplace_back(std::make_shared<Bundle>(file)));
   WriteFile(request.output, Sitting(request, engine, scratch).Sheet()->ToPng());
 }
 

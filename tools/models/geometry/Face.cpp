@@ -19,7 +19,8 @@ float Turn(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) { return glm::dot(glm::cross(b -
 Vec3 Face::AreaNormal() const {
   Vec3 sum;
   for (std::size_t i = 2; i < corners.size(); ++i)
-    sum += glm::cross(corners[i - 1].position - corners[0].position, corners[i].position - corners[0].position);
+    sum +=
+        glm::cross(corners[i - 1].position - corners[0].position, corners[i].position - corners[0].position);
   return sum;
 }
 
@@ -57,7 +58,8 @@ std::vector<int> Face::Triangles() const {
 
 Faces Subdivided(const Face& face, float length) {
   const auto cuts = [length](const Corner& a, const Corner& b) {
-    return static_cast<int>(std::clamp(std::ceil(glm::distance(a.position, b.position) / length - 1e-3f), 1.0f, kMostCuts));
+    return static_cast<int>(
+        std::clamp(std::ceil(glm::distance(a.position, b.position) / length - 1e-3f), 1.0f, kMostCuts));
   };
   Faces pieces;
   const auto add = [&](std::vector<Corner> corners, glm::ivec2 cell) {
@@ -66,7 +68,8 @@ Faces Subdivided(const Face& face, float length) {
 
   const std::vector<Corner>& c = face.corners;
   if (c.size() == 4) {
-    const glm::ivec2 count(std::max(cuts(c[0], c[3]), cuts(c[1], c[2])), std::max(cuts(c[0], c[1]), cuts(c[3], c[2])));
+    const glm::ivec2 count(std::max(cuts(c[0], c[3]), cuts(c[1], c[2])),
+                           std::max(cuts(c[0], c[1]), cuts(c[3], c[2])));
     const auto at = [&](int u, int v) {
       return Between(Between(c[0], c[3], u, count.x), Between(c[1], c[2], u, count.x), v, count.y);
     };

@@ -17,7 +17,8 @@ std::optional<E> As(std::optional<int> choice) {
 std::vector<float> NumberList(const std::optional<Value>& value) {
   std::vector<float> numbers;
   if (!value) return numbers;
-  for (const Value& item : value->IsList() ? value->Items() : Value::List(1, *value)) numbers.push_back(item.Number());
+  for (const Value& item : value->IsList() ? value->Items() : Value::List(1, *value))
+    numbers.push_back(item.Number());
   return numbers;
 }
 
@@ -42,7 +43,8 @@ Paint::Paint(Arguments& arguments, int id, Style& style)
       projection_(As<Projection>(arguments.Choice("uv", {"front", "top", "side", "around", "box"}))),
       tile_(arguments.Number("tile", 1)) {
   if (const std::optional<Value> color = arguments.Option("color")) {
-    for (const Value& stop : color->IsListOfLists() ? color->Items() : Value::List(1, *color)) colors_.push_back(stop.Rgba());
+    for (const Value& stop : color->IsListOfLists() ? color->Items() : Value::List(1, *color))
+      colors_.push_back(stop.Rgba());
     style.colorOwner = id;
   }
   for (const float slot : NumberList(arguments.Option("slot"))) {
@@ -65,8 +67,9 @@ void Paint::Apply(Faces& faces, const Scope& dice) const {
     const float brightness = vary_ > 0 ? 1 - vary_ * dice.Random() : 1;
     if (face.style.slotOwner == id_) face.style.slot = slots_[Entry(face, slots_.size(), chance)];
     for (Corner& corner : face.corners) {
-      const float fraction = along_ == Along::Out ? glm::length(corner.position) / farthest
-                                                  : FractionIn(bounds, corner.position)[static_cast<int>(along_)];
+      const float fraction = along_ == Along::Out
+                                 ? glm::length(corner.position) / farthest
+                                 : FractionIn(bounds, corner.position)[static_cast<int>(along_)];
       if (face.style.colorOwner == id_)
         corner.color *= pattern_ ? colors_[Entry(face, colors_.size(), chance)] : Gradient(colors_, fraction);
       corner.color *= Vec4(Vec3(brightness * (shades_.empty() ? 1 : Gradient(shades_, fraction))), 1);
@@ -103,7 +106,8 @@ void Paint::Map(Faces& faces) const {
       // A face that lies across the seam keeps to the side that its middle is on.
       const float bearing = middle + std::remainder(Bearing(p - bounds.Center()) - middle, 1.0f);
       const std::array<Vec2, 4> projected = {{{f.x, f.y}, {f.x, f.z}, {f.z, f.y}, {Clamp01(bearing), f.y}}};
-      corner.uv = glm::mix(Vec2(region_), Vec2(region_.z, region_.w), projected[static_cast<int>(*projection_)]);
+      corner.uv =
+          glm::mix(Vec2(region_), Vec2(region_.z, region_.w), projected[static_cast<int>(*projection_)]);
     }
   }
 }

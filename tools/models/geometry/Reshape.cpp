@@ -8,7 +8,8 @@ namespace {
 Vec3 DirectionNamed(const std::string& name) {
   constexpr std::array kNames = {"left", "right", "bottom", "top", "front", "back"};
   const auto index = static_cast<int>(std::ranges::find(kNames, name) - kNames.begin());
-  if (index == std::ssize(kNames)) throw Mistake(name + " is none of left, right, bottom, top, front and back");
+  if (index == std::ssize(kNames))
+    throw Mistake(name + " is none of left, right, bottom, top, front and back");
   Vec3 direction;
   direction[index / 2] = index % 2 ? 1 : -1;
   return direction;
@@ -57,17 +58,22 @@ void Transform(std::span<Face> faces, const Mat4& matrix) {
 void Refine(Arguments& arguments, Faces& faces) {
   for (const std::string& name : arguments.Names("omit")) {
     const Vec3 direction = DirectionNamed(name);
-    std::erase_if(faces, [&](const Face& face) { return glm::dot(glm::normalize(face.AreaNormal()), direction) > 0.95f; });
+    std::erase_if(faces, [&](const Face& face) {
+      return glm::dot(glm::normalize(face.AreaNormal()), direction) > 0.95f;
+    });
   }
   if (const float length = arguments.Number("grid", 0); length > 0) {
-    for (const Face& face : std::exchange(faces, {})) std::ranges::move(Subdivided(face, length), std::back_inserter(faces));
+    for (const Face& face : std::exchange(faces, {}))
+      std::ranges::move(Subdivided(face, length), std::back_inserter(faces));
   }
   if (arguments.Number("flip", 0) != 0) std::ranges::for_each(faces, &Face::Flip);
 }
 
 void Deform(Arguments& arguments, Faces& faces) {
   const auto height = [](Vec3 point, const Bounds& bounds) { return FractionIn(bounds, point).y; };
-  const auto pair = [](const Value& value) { return value.IsNumber() ? Vec2(value.Number()) : Vec2(value.Numbers(2, 2)); };
+  const auto pair = [](const Value& value) {
+    return value.IsNumber() ? Vec2(value.Number()) : Vec2(value.Numbers(2, 2));
+  };
 
   if (const auto anchor = arguments.Option("anchor")) {
     const Vec3 place = anchor->Vector();
@@ -75,7 +81,9 @@ void Deform(Arguments& arguments, Faces& faces) {
   }
   if (const auto taper = arguments.Option("taper")) {
     const Vec2 top = pair(*taper);
-    MoveCorners(faces, [&](Vec3 p, const Bounds& b) { return p * Lerp(Vec3(1), Vec3(top.x, 1, top.y), height(p, b)); });
+    MoveCorners(faces, [&](Vec3 p, const Bounds& b) {
+      return p * Lerp(Vec3(1), Vec3(top.x, 1, top.y), height(p, b));
+    });
   }
   if (const auto lean = arguments.Option("lean")) {
     const Vec2 top = lean->Numbers(2, 2);

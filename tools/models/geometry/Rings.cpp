@@ -39,7 +39,8 @@ Faces SkinRings(const std::vector<Ring>& rings, Skinning skinning) {
 void AddFace(const Ring& points, glm::ivec2 cell, Faces& faces) {
   Face face{.cell = cell};
   for (long i = 0; i < std::ssize(points); ++i) {
-    if (glm::distance(points[i], At(points, i + 1, /*closed=*/true)) > kTiny) face.corners.push_back({points[i]});
+    if (glm::distance(points[i], At(points, i + 1, /*closed=*/true)) > kTiny)
+      face.corners.push_back({points[i]});
   }
   if (glm::length(face.AreaNormal()) > kTiny * kTiny) faces.push_back(std::move(face));
 }
@@ -61,10 +62,12 @@ std::vector<Vec2> Circle(int sides, float arc, float square) {
 std::vector<Vec4> Curved(const std::vector<Vec4>& points, int steps, bool closed) {
   std::vector<Vec4> curve;
   for (long i = 0; i < std::ssize(points) - (closed ? 0 : 1); ++i) {
-    const Vec4 a = At(points, i - 1, closed), b = points[i], c = At(points, i + 1, closed), d = At(points, i + 2, closed);
+    const Vec4 a = At(points, i - 1, closed), b = points[i], c = At(points, i + 1, closed),
+               d = At(points, i + 2, closed);
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / static_cast<float>(steps);
-      curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+      curve.push_back(
+          b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
     }
   }
   if (!closed) curve.push_back(points.back());
@@ -74,7 +77,8 @@ std::vector<Vec4> Curved(const std::vector<Vec4>& points, int steps, bool closed
 std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance) {
   std::vector<Vec2> inset;
   for (long i = 0; i < std::ssize(outline); ++i) {
-    const Vec2 in = Unit(outline[i] - At(outline, i - 1, true)), out = Unit(At(outline, i + 1, true) - outline[i]);
+    const Vec2 in = Unit(outline[i] - At(outline, i - 1, true)),
+               out = Unit(At(outline, i + 1, true) - outline[i]);
     const Vec2 mitre = (in + out) / std::max(1 + glm::dot(in, out), 0.3f);
     inset.push_back(outline[i] + Vec2(-mitre.y, mitre.x) * distance);
   }

@@ -9,7 +9,8 @@ constexpr int kUsualSides = 8;
 
 Ring Level(const std::vector<Vec2>& outline, float y, Vec2 scale = Vec2(1), Vec2 center = {}) {
   Ring ring;
-  for (const Vec2& point : outline) ring.emplace_back(center.x + point.x * scale.x, y, center.y + point.y * scale.y);
+  for (const Vec2& point : outline)
+    ring.emplace_back(center.x + point.x * scale.x, y, center.y + point.y * scale.y);
   return ring;
 }
 
@@ -17,7 +18,8 @@ Ring Level(const std::vector<Vec2>& outline, float y, Vec2 scale = Vec2(1), Vec2
 struct Section {
   explicit Section(Arguments& arguments, int usualSides = kUsualSides) {
     const float arc = arguments.Number("arc", 360);
-    points = Circle(arguments.Count("sides", usualSides, arc < 360 ? 1 : 3), arc, arguments.Number("square", 0));
+    points =
+        Circle(arguments.Count("sides", usualSides, arc < 360 ? 1 : 3), arc, arguments.Number("square", 0));
     if (const std::optional<Value> outline = arguments.Option("outline")) {
       points.clear();
       for (const Value& point : outline->Items()) points.emplace_back(point.Numbers(2, 2));
@@ -57,9 +59,18 @@ Faces Box(Arguments& arguments) {
   const float bevel = std::min({arguments.Number("bevel", 0), half.x, half.y, half.z});
   const auto level = [&](float y, float out) {
     const float x = half.x - bevel, z = half.z - bevel;
-    return Level({{x, -z - out}, {x + out, -z}, {x + out, z}, {x, z + out}, {-x, z + out}, {-x - out, z}, {-x - out, -z}, {-x, -z - out}}, y);
+    return Level({{x, -z - out},
+                  {x + out, -z},
+                  {x + out, z},
+                  {x, z + out},
+                  {-x, z + out},
+                  {-x - out, z},
+                  {-x - out, -z},
+                  {-x, -z - out}},
+                 y);
   };
-  return SkinRings({level(-half.y, 0), level(bevel - half.y, bevel), level(half.y - bevel, bevel), level(half.y, 0)});
+  return SkinRings(
+      {level(-half.y, 0), level(bevel - half.y, bevel), level(half.y - bevel, bevel), level(half.y, 0)});
 }
 
 Faces Sphere(Arguments& arguments) {
@@ -119,7 +130,8 @@ Faces Loft(Arguments& arguments) {
     const Value operand = arguments.Next();
     for (const Value& level : operand.IsListOfLists() ? operand.Items() : Value::List(1, operand)) {
       Value::List numbers = level.Items();
-      if (numbers.size() < 3 || numbers.size() > 5) throw Mistake("a level is (y width depth), then z and x if need be");
+      if (numbers.size() < 3 || numbers.size() > 5)
+        throw Mistake("a level is (y width depth), then z and x if need be");
       numbers.resize(5);
       sizes.emplace_back(numbers[1].Number() / 2, numbers[2].Number() / 2, numbers[0].Number(), 0);
       centers.emplace_back(numbers[4].Number(), numbers[3].Number(), 0, 0);
@@ -131,7 +143,8 @@ Faces Loft(Arguments& arguments) {
   centers = Curved(centers, steps, /*closed=*/false);
   const Section section(arguments);
   std::vector<Ring> rings;
-  for (std::size_t i = 0; i < sizes.size(); ++i) rings.push_back(Level(section.points, sizes[i].z, sizes[i], centers[i]));
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    rings.push_back(Level(section.points, sizes[i].z, sizes[i], centers[i]));
   if (sizes.front().z > sizes.back().z) std::ranges::reverse(rings);
   return SkinRings(rings, section.skinning);
 }
@@ -139,14 +152,16 @@ Faces Loft(Arguments& arguments) {
 Faces Tube(Arguments& arguments) {
   const float radius = arguments.NextNumber();
   const bool loop = arguments.Number("loop", 0) != 0;
-  const std::vector<Vec4> path = Curved(arguments.Points(2, 3, 4, Vec4(radius)), arguments.Count("curve", 1), loop);
+  const std::vector<Vec4> path =
+      Curved(arguments.Points(2, 3, 4, Vec4(radius)), arguments.Count("curve", 1), loop);
   Section section(arguments, /*usualSides=*/6);
   section.skinning.capped &= !loop;
   return SkinRings(Sweep(section.points, path, loop), section.skinning);
 }
 
 std::vector<Vec2> Outline(Arguments& arguments) {
-  const std::vector<Vec4> points = Curved(arguments.Points(3, 2, 2), arguments.Count("curve", 1), /*closed=*/true);
+  const std::vector<Vec4> points =
+      Curved(arguments.Points(3, 2, 2), arguments.Count("curve", 1), /*closed=*/true);
   std::vector<Vec2> outline(points.begin(), points.end());
   MakeCounterClockwise(outline);
   return outline;
@@ -163,7 +178,8 @@ Faces Extrude(Arguments& arguments) {
   const std::vector<Vec2> outline = Outline(arguments);
   const float bevel = arguments.Number("bevel", 0), straight = std::max(half - bevel, 0.0f);
   const std::vector<Vec2> inner = Inset(outline, bevel);
-  return SkinRings({Upright(inner, half), Upright(outline, straight), Upright(outline, -straight), Upright(inner, -half)});
+  return SkinRings(
+      {Upright(inner, half), Upright(outline, straight), Upright(outline, -straight), Upright(inner, -half)});
 }
 
 Faces OneFace(const Ring& points) {
@@ -198,7 +214,8 @@ Faces Sheet(Arguments& arguments) {
     if (row.Items().size() != columns.size()) throw Mistake("the rows differ in length");
     for (std::size_t i = 0; i < columns.size(); ++i) columns[i].push_back(row.Items()[i].Numbers(3, 3));
   }
-  if (columns.size() < 2 || columns.front().size() < 2) throw Mistake("sheet needs at least 2 rows of 2 points");
+  if (columns.size() < 2 || columns.front().size() < 2)
+    throw Mistake("sheet needs at least 2 rows of 2 points");
   for (std::vector<Vec4>& column : columns) column = Curved(column, steps, /*closed=*/false);
 
   std::vector<Ring> rings;
@@ -225,8 +242,14 @@ constexpr std::pair<std::string_view, Shape> kShapes[] = {
     {"extrude", Extrude},
     {"flat", Flat},
     {"polygon", Polygon},
-    {"quad", [](Arguments& arguments) { return Rectangle(arguments, {0, 1, 0}); }},
-    {"plane", [](Arguments& arguments) { return Rectangle(arguments, {0, 0, 1}); }},
+    {"quad",
+     [](Arguments& arguments) {
+       return Rectangle(arguments, {0, 1, 0});
+     }},
+    {"plane",
+     [](Arguments& arguments) {
+       return Rectangle(arguments, {0, 0, 1});
+     }},
     {"sheet", Sheet},
 };
 

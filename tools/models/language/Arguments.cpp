@@ -11,7 +11,8 @@ std::vector<Vec4> Arguments::Points(std::size_t fewest, std::size_t least, std::
     for (const Value& point : value.IsListOfLists() ? value.Items() : Value::List(1, value))
       points.push_back(point.Numbers(least, most, rest));
   }
-  if (points.size() < fewest) throw Mistake(fmt::format("{} needs at least {} points", statement_.word, fewest));
+  if (points.size() < fewest)
+    throw Mistake(fmt::format("{} needs at least {} points", statement_.word, fewest));
   return points;
 }
 
@@ -20,7 +21,9 @@ std::optional<Value> Arguments::Option(std::string_view name) {
   return given ? std::optional(scope_.Evaluate(*given)) : std::nullopt;
 }
 
-float Arguments::Number(std::string_view name, float otherwise) { return Option(name).value_or(otherwise).Number(); }
+float Arguments::Number(std::string_view name, float otherwise) {
+  return Option(name).value_or(otherwise).Number();
+}
 
 int Arguments::Count(std::string_view name, int otherwise, int least) {
   constexpr int kMost = 10000;
@@ -40,7 +43,8 @@ std::vector<std::string> Arguments::Names(std::string_view name) {
   if (!given) return {};
   const Value value = scope_.EvaluateNames(*given);
   std::vector<std::string> names;
-  for (const Value& item : value.IsList() ? value.Items() : Value::List(1, value)) names.push_back(item.Text());
+  for (const Value& item : value.IsList() ? value.Items() : Value::List(1, value))
+    names.push_back(item.Text());
   return names;
 }
 

@@ -13,7 +13,8 @@ int Precedence(std::string_view sign) {
   constexpr std::pair<std::string_view, int> kOperators[] = {
       {"||", 1}, {"&&", 2}, {"==", 3}, {"!=", 3}, {"<", 3}, {">", 3}, {"<=", 3},
       {">=", 3}, {"+", 4},  {"-", 4},  {"*", 5},  {"/", 5}, {"%", 5}};
-  const auto found = std::ranges::find_if(kOperators, [sign](const auto& entry) { return entry.first == sign; });
+  const auto found =
+      std::ranges::find_if(kOperators, [sign](const auto& entry) { return entry.first == sign; });
   return found != std::end(kOperators) ? found->second : 0;
 }
 
@@ -32,7 +33,9 @@ class Parser {
   }
 
  private:
-  const Token& Peek(std::size_t ahead = 0) const { return tokens_[std::min(next_ + ahead, tokens_.size() - 1)]; }
+  const Token& Peek(std::size_t ahead = 0) const {
+    return tokens_[std::min(next_ + ahead, tokens_.size() - 1)];
+  }
   const Token& Take() { return AtEnd() ? Peek() : tokens_[next_++]; }
   bool AtEnd() const { return Peek().kind == Token::Kind::End; }
   bool At(std::string_view text) const { return Peek().text == text; }
@@ -76,7 +79,8 @@ class Parser {
       Skip(",");
     }
     if (At("{")) statement.block = Block();
-    if (statement.word == "if" && Skip("else")) statement.otherwise = At("{") ? Block() : std::vector{OneStatement()};
+    if (statement.word == "if" && Skip("else"))
+      statement.otherwise = At("{") ? Block() : std::vector{OneStatement()};
     return statement;
   }
 
@@ -121,7 +125,8 @@ class Parser {
         return {.kind = Kind::Text, .word = std::string(Take().text.substr(1, text.size() - 2))};
       case Token::Kind::Word:
         Take();
-        return Attached("(") ? Call(text, Parenthesized()) : Expression{.kind = Kind::Word, .word = std::string(text)};
+        return Attached("(") ? Call(text, Parenthesized())
+                             : Expression{.kind = Kind::Word, .word = std::string(text)};
       default:
         if (!At("(")) Expected("a value");
         std::vector<Expression> items = Parenthesized();
@@ -160,6 +165,8 @@ class Parser {
 
 }  // namespace
 
-std::vector<Statement> Parse(std::string_view source, std::string_view file) { return Parser(source, file).File(); }
+std::vector<Statement> Parse(std::string_view source, std::string_view file) {
+  return Parser(source, file).File();
+}
 
 }  // namespace zarvo::models

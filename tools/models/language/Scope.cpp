@@ -48,7 +48,8 @@ Value EntryByEntry(const Value::List& values, const Function& apply) {
     for (const Value& value : values) {
       // A point goes with each point of a list of points.
       const bool shared = !value.IsList() || (list->IsListOfLists() && !value.IsListOfLists());
-      if (!shared && value.Items().size() != list->Items().size()) throw Mistake("the lists differ in length");
+      if (!shared && value.Items().size() != list->Items().size())
+        throw Mistake("the lists differ in length");
       entries.push_back(shared ? value : value.Items()[i]);
     }
     results.push_back(EntryByEntry(entries, apply));
@@ -105,7 +106,8 @@ const Value* Scope::Find(const std::string& name) const {
 std::string Scope::Interpolated(const std::string& text) const {
   const std::size_t open = text.find('{'), close = text.find('}', open);
   if (close == text.npos) return text;
-  const Value value = Evaluate({.kind = Expression::Kind::Word, .word = text.substr(open + 1, close - open - 1)});
+  const Value value =
+      Evaluate({.kind = Expression::Kind::Word, .word = text.substr(open + 1, close - open - 1)});
   return text.substr(0, open) + value.Spelling() + Interpolated(text.substr(close + 1));
 }
 

@@ -17,7 +17,8 @@ bool StartsWithAny(std::string_view text, std::string_view letters) {
 // The token that `rest` begins with; an End when it begins with none.
 std::pair<Token::Kind, std::size_t> Measure(std::string_view rest) {
   using enum Token::Kind;
-  if (StartsWithAny(rest.substr(rest.starts_with('.')), kDigits)) return {Number, rest.find_first_not_of(".0123456789")};
+  if (StartsWithAny(rest.substr(rest.starts_with('.')), kDigits))
+    return {Number, rest.find_first_not_of(".0123456789")};
   if (StartsWithAny(rest, kWordLetters)) return {Word, rest.find_first_not_of(kWordLetters)};
   if (rest.starts_with('#')) return {Color, rest.find_first_not_of(kWordLetters, 1)};
   if (rest.starts_with('"')) {

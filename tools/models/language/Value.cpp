@@ -5,7 +5,8 @@
 namespace zarvo::models {
 
 float Value::Number() const {
-  if (!IsNumber() || !std::isfinite(std::get<float>(content_))) throw Mistake("expected a number, not " + Spelling());
+  if (!IsNumber() || !std::isfinite(std::get<float>(content_)))
+    throw Mistake("expected a number, not " + Spelling());
   return std::get<float>(content_);
 }
 

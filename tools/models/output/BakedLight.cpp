@@ -17,7 +17,8 @@ constexpr float kHousing = 0.3f;
 Vec2 Sunflower(int index, int count) {
   constexpr float kGoldenAngle = 2.3999632f;
   const auto i = static_cast<float>(index);
-  return Vec2(std::cos(i * kGoldenAngle), std::sin(i * kGoldenAngle)) * std::sqrt((i + 0.5f) / static_cast<float>(count));
+  return Vec2(std::cos(i * kGoldenAngle), std::sin(i * kGoldenAngle)) *
+         std::sqrt((i + 0.5f) / static_cast<float>(count));
 }
 
 float Openness(const Obstacles& obstacles, Vec3 origin, Vec3 normal, float distance) {
@@ -39,7 +40,8 @@ Vec3 LightFrom(const Lamp& lamp, const Obstacles& obstacles, Vec3 origin, Vec3 n
   if (lamp.range > 0) strength *= std::pow(Clamp01(1 - std::pow(distance / lamp.range, 2.0f)), 2.0f);
   if (lamp.angle < 360) {
     const float half = glm::radians(lamp.angle) / 2;
-    strength *= glm::smoothstep(std::cos(half), std::cos(half * 0.6f), -glm::dot(way, lamp.direction) / distance);
+    strength *=
+        glm::smoothstep(std::cos(half), std::cos(half * 0.6f), -glm::dot(way, lamp.direction) / distance);
   }
   if (strength <= 0 || distance <= kHousing) return lamp.color * strength;
 
@@ -63,7 +65,8 @@ std::vector<Vec3> RayOrigins(const Surface& surface, float margin) {
   for (std::size_t i = 0; i < origins.size(); ++i) {
     const Vertex& vertex = surface.vertices[i];
     const Vec3 inwards = origins[i] - vertex.normal * glm::dot(origins[i], vertex.normal);
-    origins[i] = vertex.position + (vertex.normal + inwards / std::max(glm::length(inwards), margin)) * margin;
+    origins[i] =
+        vertex.position + (vertex.normal + inwards / std::max(glm::length(inwards), margin)) * margin;
   }
   return origins;
 }
@@ -76,7 +79,8 @@ void BakeLight(const Design& design, std::vector<Surface>& surfaces) {
   const Obstacles obstacles(design);
   for (Surface& surface : surfaces) {
     if (!design.materials[surface.material].opaque) continue;
-    const std::vector<Vec3> origins = RayOrigins(surface, occlusion.distance > 0 ? occlusion.distance / 40 : 0.03f);
+    const std::vector<Vec3> origins =
+        RayOrigins(surface, occlusion.distance > 0 ? occlusion.distance / 40 : 0.03f);
     for (std::size_t i = 0; i < origins.size(); ++i) {
       Vertex& vertex = surface.vertices[i];
       if (vertex.glow >= 1) continue;
@@ -84,7 +88,8 @@ void BakeLight(const Design& design, std::vector<Surface>& surfaces) {
         const float closed = 1 - Openness(obstacles, origins[i], vertex.normal, occlusion.distance);
         vertex.color *= Vec4(Vec3(1 - occlusion.strength * closed * (1 - vertex.glow)), 1);
       }
-      for (const Lamp& lamp : design.lamps) vertex.light += LightFrom(lamp, obstacles, origins[i], vertex.normal);
+      for (const Lamp& lamp : design.lamps)
+        vertex.light += LightFrom(lamp, obstacles, origins[i], vertex.normal);
       // No red at all would tell the unlit shader that nothing was baked.
       if (!design.lamps.empty()) vertex.light.r = std::max(vertex.light.r, 2.0f / 255);
     }

@@ -28,7 +28,8 @@ tinygltf::Value ToValue(const nlohmann::json& json) {
   if (json.is_string()) return tinygltf::Value(json.get<std::string>());
   tinygltf::Value::Array list;
   tinygltf::Value::Object table;
-  for (const auto& [key, item] : json.items()) (json.is_array() ? list.emplace_back() : table[key]) = ToValue(item);
+  for (const auto& [key, item] : json.items())
+    (json.is_array() ? list.emplace_back() : table[key]) = ToValue(item);
   return json.is_array() ? tinygltf::Value(list) : tinygltf::Value(table);
 }
 
@@ -46,14 +47,16 @@ class Writer {
     for (int node = 0; node < std::ssize(design.nodes); ++node) AddNode(node, surfaces);
     // A skin is what marks nodes as bones.
     const auto bone = std::ranges::find_if(design.nodes, &Node::isBone);
-    if (file_.skins.empty() && bone != design.nodes.end()) AddSkin({static_cast<int>(bone - design.nodes.begin())});
+    if (file_.skins.empty() && bone != design.nodes.end())
+      AddSkin({static_cast<int>(bone - design.nodes.begin())});
     for (const Clip& clip : design.clips) AddClip(clip);
     if (file_.accessors.empty()) file_.buffers.clear();
   }
 
   std::string Finish() {
     std::ostringstream stream;
-    if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&file_, stream, /*prettyPrint=*/false, /*writeBinary=*/true))
+    if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&file_, stream, /*prettyPrint=*/false,
+                                                     /*writeBinary=*/true))
       throw Mistake("the model cannot be written");
     return stream.str();
   }
@@ -61,7 +64,8 @@ class Writer {
  private:
   // Adds an accessor for what `get` gives of each item.
   template <class Items, class Get>
-  int Add(const Items& items, int type, Get get, int component = TINYGLTF_COMPONENT_TYPE_FLOAT, bool normalized = false) {
+  int Add(const Items& items, int type, Get get, int component = TINYGLTF_COMPONENT_TYPE_FLOAT,
+          bool normalized = false) {
     std::vector<unsigned char>& data = file_.buffers.front().data;
     tinygltf::BufferView& view = file_.bufferViews.emplace_back();
     view.buffer = 0;
@@ -76,7 +80,8 @@ class Writer {
       const auto value = get(item);
       const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
       data.insert(data.end(), bytes, bytes + sizeof value);
-      if constexpr (std::is_same_v<decltype(value), const Vec3> || std::is_same_v<decltype(value), const float>)
+      if constexpr (std::is_same_v<decltype(value), const Vec3> ||
+                    std::is_same_v<decltype(value), const float>)
         Widen(accessor, Vec3(value), sizeof value / sizeof(float));
     }
     view.byteLength = data.size() - view.byteOffset;
@@ -125,7 +130,8 @@ class Writer {
     std::vector<int> joints;
     if (std::ranges::none_of(surfaces, &Surface::skinned)) return joints;
     for (const Surface* surface : surfaces) {
-      for (const Vertex& vertex : surface->vertices) joints.insert(joints.end(), vertex.bones.begin(), vertex.bones.end());
+      for (const Vertex& vertex : surface->vertices)
+        joints.insert(joints.end(), vertex.bones.begin(), vertex.bones.end());
     }
     std::ranges::sort(joints);
     joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
@@ -146,23 +152,34 @@ class Writer {
   tinygltf::Primitive PrimitiveOf(const Surface& surface, const std::vector<int>& joints) {
     // A skinned mesh stays in the model's space.
     const Mat4 toNode = joints.empty() ? glm::inverse(rest_.ToModel(surface.node)) : Mat4(1);
-    const auto place = [&toNode](Vec3 vector, float w) { return Vec3(toNode * Vec4(vector, w) * kMirrorPoint); };
-    const auto joint = [&joints](int node) { return std::ranges::lower_bound(joints, node) - joints.begin(); };
+    const auto place = [&toNode](Vec3 vector, float w) {
+      return Vec3(toNode * Vec4(vector, w) * kMirrorPoint);
+    };
+    const auto joint = [&joints](int node) {
+      return std::ranges::lower_bound(joints, node) - joints.begin();
+    };
     const std::vector<Vertex>& vertices = surface.vertices;
 
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = surface.material;
     auto& attributes = primitive.attributes;
-    attributes["POSITION"] = Add(vertices, TINYGLTF_TYPE_VEC3, [&](const Vertex& v) { return place(v.position, 1); });
-    attributes["NORMAL"] = Add(vertices, TINYGLTF_TYPE_VEC3, [&](const Vertex& v) { return place(v.normal, 0); });
-    attributes["TEXCOORD_0"] = Add(vertices, TINYGLTF_TYPE_VEC2, [](const Vertex& v) { return Vec2(v.uv.x, 1 - v.uv.y); });
+    attributes["POSITION"] =
+        Add(vertices, TINYGLTF_TYPE_VEC3, [&](const Vertex& v) { return place(v.position, 1); });
+    attributes["NORMAL"] =
+        Add(vertices, TINYGLTF_TYPE_VEC3, [&](const Vertex& v) { return place(v.normal, 0); });
+    attributes["TEXCOORD_0"] =
+        Add(vertices, TINYGLTF_TYPE_VEC2, [](const Vertex& v) { return Vec2(v.uv.x, 1 - v.uv.y); });
     attributes["COLOR_0"] = AddBytes(surface, [](const Vertex& v) { return ToBytes(v.color); });
-    attributes["_LIGHT"] = AddBytes(surface, [](const Vertex& v) { return ToBytes({v.light / 2.0f, v.glow}); });
-    attributes["_SLOT"] = AddBytes(surface, [](const Vertex& v) { return Bytes(v.slot, 0, 0, 0); }, /*normalized=*/false);
+    attributes["_LIGHT"] = AddBytes(surface, [](const Vertex& v) {
+      return ToBytes({v.light / 2.0f, v.glow});
+    });
+    attributes["_SLOT"] = AddBytes(
+        surface, [](const Vertex& v) { return Bytes(v.slot, 0, 0, 0); }, /*normalized=*/false);
     if (!joints.empty()) {
       attributes["JOINTS_0"] = AddBytes(
-          surface, [&](const Vertex& v) { return Bytes(joint(v.bones[0]), joint(v.bones[1]), 0, 0); }, /*normalized=*/false);
+          surface, [&](const Vertex& v) { return Bytes(joint(v.bones[0]), joint(v.bones[1]), 0, 0); },
+          /*normalized=*/false);
       attributes["WEIGHTS_0"] = AddBytes(surface, [](const Vertex& v) {
         const int second = ToBytes(Vec4(v.secondWeight)).x;
         return Bytes(255 - second, second, 0, 0);
@@ -170,7 +187,8 @@ class Writer {
     }
     std::vector<std::uint32_t> indices = surface.indices;
     for (std::size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-    primitive.indices = Add(indices, TINYGLTF_TYPE_SCALAR, std::identity(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+    primitive.indices =
+        Add(indices, TINYGLTF_TYPE_SCALAR, std::identity(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
     return primitive;
   }
 
@@ -187,9 +205,10 @@ class Writer {
       tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
       sampler.input = Add(channel.times, TINYGLTF_TYPE_SCALAR, std::identity());
       const Vec4 mirror = channel.property == Clip::Property::Position ? kMirrorPoint : Vec4(1);
-      sampler.output = channel.property == Clip::Property::Rotation
-                           ? Add(channel.values, TINYGLTF_TYPE_VEC4, [](Vec4 v) { return v * kMirrorTurn; })
-                           : Add(channel.values, TINYGLTF_TYPE_VEC3, [&](Vec4 v) { return Vec3(v * mirror); });
+      sampler.output =
+          channel.property == Clip::Property::Rotation
+              ? Add(channel.values, TINYGLTF_TYPE_VEC4, [](Vec4 v) { return v * kMirrorTurn; })
+              : Add(channel.values, TINYGLTF_TYPE_VEC3, [&](Vec4 v) { return Vec3(v * mirror); });
     }
   }
 

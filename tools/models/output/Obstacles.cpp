@@ -13,7 +13,8 @@ bool Enters(const Bounds& box, Vec3 origin, Vec3 inverseDirection, float limit) 
 
 // Möller and Trumbore's test, from either side.
 float Hit(const std::array<Vec3, 3>& triangle, const Ray& ray, float limit) {
-  const Vec3 first = triangle[1] - triangle[0], second = triangle[2] - triangle[0], from = ray.origin - triangle[0];
+  const Vec3 first = triangle[1] - triangle[0], second = triangle[2] - triangle[0],
+             from = ray.origin - triangle[0];
   const Vec3 p = glm::cross(ray.direction, second), q = glm::cross(from, first);
   const float determinant = glm::dot(first, p);
   if (std::abs(determinant) < 1e-12f) return limit;
@@ -26,7 +27,8 @@ float Hit(const std::array<Vec3, 3>& triangle, const Ray& ray, float limit) {
 
 Obstacles::Obstacles(const Design& design) {
   for (const Face& face : design.faces) {
-    if (!face.style.castsShadow || face.style.glow >= 1 || !design.materials[face.style.material].opaque) continue;
+    if (!face.style.castsShadow || face.style.glow >= 1 || !design.materials[face.style.material].opaque)
+      continue;
     const std::vector<int> corners = face.Triangles();
     for (std::size_t i = 0; i < corners.size(); ++i) {
       if (i % 3 == 0) triangles_.emplace_back();

@@ -29,7 +29,8 @@ class Smoothing {
     if (face.style.smooth <= 0) return own;
     Vec3 sum = own * 1e-4f;
     for (const Vec4& other : meeting_.at(KeyOf(face, point))) {
-      if (glm::dot(Vec3(other), own) >= std::cos(glm::radians(face.style.smooth)) - 1e-4f) sum += Vec3(other) * other.w;
+      if (glm::dot(Vec3(other), own) >= std::cos(glm::radians(face.style.smooth)) - 1e-4f)
+        sum += Vec3(other) * other.w;
     }
     return glm::normalize(sum);
   }
@@ -56,10 +57,12 @@ class Weighing {
     vertex.bones.fill(style.bones.empty() ? style.node : style.bones.front());
     if (style.bones.size() < 2) return;
     std::vector<std::pair<float, int>> nearest;
-    for (const int bone : style.bones) nearest.emplace_back(Distance(vertex.position, bone, style.bones), bone);
+    for (const int bone : style.bones)
+      nearest.emplace_back(Distance(vertex.position, bone, style.bones), bone);
     std::ranges::sort(nearest);
     vertex.bones = {nearest[0].second, nearest[1].second};
-    vertex.secondWeight = 0.5f * (1 - Clamp01((nearest[1].first - nearest[0].first) / std::max(style.blend, 1e-6f)));
+    vertex.secondWeight =
+        0.5f * (1 - Clamp01((nearest[1].first - nearest[0].first) / std::max(style.blend, 1e-6f)));
   }
 
  private:
@@ -67,11 +70,13 @@ class Weighing {
   float Distance(Vec3 point, int bone, const std::vector<int>& bones) const {
     const Vec3 start = joints_[bone];
     const auto listed = std::ranges::find_if(bones, [&](int other) { return rig_[other].parent == bone; });
-    const auto any = std::ranges::find_if(rig_, [&](const Node& other) { return other.parent == bone && other.isBone; });
+    const auto any =
+        std::ranges::find_if(rig_, [&](const Node& other) { return other.parent == bone && other.isBone; });
     Vec3 way = rig_[bone].parent < 0 ? Vec3() : start - joints_[rig_[bone].parent];
     if (any != rig_.end()) way = joints_[any - rig_.begin()] - start;
     if (listed != bones.end()) way = joints_[*listed] - start;
-    return glm::distance(point, start + way * Clamp01(glm::dot(point - start, way) / std::max(glm::dot(way, way), 1e-9f)));
+    return glm::distance(
+        point, start + way * Clamp01(glm::dot(point - start, way) / std::max(glm::dot(way, way), 1e-9f)));
   }
 
   const Rig& rig_;
@@ -80,7 +85,8 @@ class Weighing {
 
 std::vector<int> Fingerprint(const Vertex& v) {
   std::vector<int> key{v.slot, v.bones[0], v.bones[1], Rounded(v.secondWeight, 255), Rounded(v.glow, 255)};
-  for (int i = 0; i < 3; ++i) key.insert(key.end(), {Rounded(v.position[i], 1e4f), Rounded(v.normal[i], 200)});
+  for (int i = 0; i < 3; ++i)
+    key.insert(key.end(), {Rounded(v.position[i], 1e4f), Rounded(v.normal[i], 200)});
   for (int i = 0; i < 2; ++i) key.push_back(Rounded(v.uv[i], 1e4f));
   for (int i = 0; i < 4; ++i) key.push_back(Rounded(v.color[i], 255));
   return key;
@@ -97,9 +103,12 @@ std::vector<Surface> MakeSurfaces(const Design& design) {
   for (const Face& face : design.faces) {
     const Style& style = face.style;
     if (!(glm::length(face.AreaNormal()) > 0)) continue;
-    const std::size_t index = std::ranges::find_if(surfaces, [&style](const Surface& surface) {
-                                return surface.node == style.node && surface.material == style.material;
-                              }) - surfaces.begin();
+    const std::size_t index =
+        std::ranges::find_if(surfaces,
+                             [&style](const Surface& surface) {
+                               return surface.node == style.node && surface.material == style.material;
+                             }) -
+        surfaces.begin();
     if (index == surfaces.size()) surfaces.push_back({style.node, style.material});
     known.resize(surfaces.size());
     Surface& surface = surfaces[index];
