@@ -1,0 +1,66 @@
+#include "platform/sdl/MainLoop.h"
+
+#include <thread>
+#include <utility>
+
+#include "platform/device/Application.h"
+#include "platform/device/Screen.h"
+#include "platform/engine/Engine.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/sdl/GlWindow.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlHost.h"
+
+namespace zarvo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr glm::ivec2 kFirstSize(1280, 720);
+constexpr glm::ivec2 kSmallestSize(640, 360);
+
+// At the display's own rate the swap does the waiting. The limit then lies a little above that rate, and
+// only holds back a window whose swap does not wait: a hidden one, or one without vertical sync.
+Clock::duration ShortestFrame() {
+  const int target = Screen::TargetFrameRate();
+  const bool belowDisplay = target > 0 && target < Screen::RefreshRate() - 1;
+  const double rate = belowDisplay ? target : Screen::RefreshRate() * 1.05;
+  return std::chrono::duration_cast<Clock::duration>(Duration(1 / rate));
+}
+
+}  // namespace
+
+void RunInWindow(EngineOptions options, const std::function<void()>& launch) {
+  const GlWindow window(GlWindow::Kind::OnDisplay, kFirstSize.x, kFirstSize.y);
+  SDL_SetWindowMinimumSize(window.Get(), kSmallestSize.x, kSmallestSize.y);
+  // A late frame tears rather than waits for the next refresh, where the driver can do that.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  SdlHost host;
+
+  Engine engine(std::move(options));
+  Device::Attach(host, SdlHost::Detect());
+  SdlEvents events(window.Get());
+  GlRenderer renderer;
+  launch();
+
+  Clock::time_point last = Clock::now();
+  Clock::time_point due = last;
+  const SdlAudio audio(last);
+  while (!Application::IsQuitting()) {
+    // The wait comes first, so that a frame sees the freshest input.
+    std::this_thread::sleep_until(due);
+    events.Poll();
+
+    const Clock::time_point now = Clock::now();
+    due = std::max(due + ShortestFrame(), now);
+    engine.Step(Duration(now - std::exchange(last, now)).count());
+
+    if (SDL_GetWindowFlags(window.Get()) & SDL_WINDOW_MINIMIZED) continue;
+    renderer.DrawFrame(Screen::WindowSize().x, Screen::WindowSize().y);
+    SDL_GL_SwapWindow(window.Get());
+  }
+}
+
+}  // namespace zarvo

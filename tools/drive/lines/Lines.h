@@ -1,0 +1,16 @@
+#pragma once
+
+// The lines that a script may use and the fields of the state. Each topic is a file in this folder.
+namespace zarvo {
+
+class Driver;
+
+void AddWatchingLines(Driver& driver);
+void AddDeviceLines(Driver& driver);
+
+inline void AddAllLines(Driver& driver) {
+  AddWatchingLines(driver);
+  AddDeviceLines(driver);
+}
+
+}  // namespace zarvo
