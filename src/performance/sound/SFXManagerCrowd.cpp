@@ -1,0 +1,53 @@
+#include "performance/sound/SFXManager.h"
+
+namespace zarvo {
+namespace {
+
+using Define::SFX;
+
+constexpr std::array ARRAY_CROWD_BOO = {SFX::CROWD_BOO_01, SFX::CROWD_BOO_02, SFX::CROWD_BOO_03};
+constexpr std::array ARRAY_CROWD_CHEER = {SFX::CROWD_CHEER_01, SFX::CROWD_CHEER_02, SFX::CROWD_CHEER_03};
+
+
+}  // namespace
+
+void SFXManager::PlayRandomCrowdCheer() {
+  if (IsSFXCrowdPlaying()) return;
+  PlayNextCheer();
+  cheerTimer.SetDuration(TIME_WASTE_CHEER);
+}
+
+void SFXManager::FadeInCrowdCheer(float duration) {
+  asSFX->Stop();
+  asSFX->SetVolume(0);
+  PlayNextCheer();
+  Animate(duration, [this](float t) { asSFX->SetVolume(t); });
+}
+
+void SFXManager::PlayOutRandomCrowdBoo() {
+  if (!cheerTimer.IsDone() || (IsSFXCrowdPlaying() && IsClipCrowdBoo())) return;
+  PlayOnOneShotSource(ClipOf(ARRAY_CROWD_BOO[indexCrowdBoo]));
+  indexCrowdBoo = (indexCrowdBoo + 1) % ARRAY_CROWD_BOO.size();
+}
+
+bool SFXManager::IsClipCrowdBoo() const {
+  return asSFX->Clip() && std::ranges::any_of(ARRAY_CROWD_BOO, [this](SFX boo) { return ClipOf(boo) == asSFX->Clip(); });
+}
+
+void SFXManager::AddMistakes() {
+  if (++mistakesNumber != MAX_MISTAKE) return;
+  ResetMistakes();
+  PlayOutRandomCrowdBoo();
+}
+
+Asset<AudioClip> SFXManager::ClipOf(SFX key) const {
+  const auto found = dicSfx.find(key);
+  return found != dicSfx.end() ? found->second : nullptr;
+}
+
+void SFXManager::PlayNextCheer() {
+  PlayOnOneShotSource(ClipOf(ARRAY_CROWD_CHEER[indexCrowdCheer]));
+  indexCrowdCheer = (indexCrowdCheer + 1) % ARRAY_CROWD_CHEER.size();
+}
+
+}  // namespace zarvo
