@@ -37,7 +37,8 @@ class GameTest : public testing::Test {
   }
 
   TempFolder folder;
-  DriveOptions options{.engine = {.contentFolders = {folder / "content", BakedContent()}, .dataFolder = folder / "data"}};
+  DriveOptions options{
+      .engine = {.contentFolders = {folder / "content", BakedContent()}, .dataFolder = folder / "data"}};
   std::vector<std::string> errors;  // every error logged, oldest first
   std::optional<Driver> driver;
 };

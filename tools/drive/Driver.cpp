@@ -100,7 +100,9 @@ OffscreenDisplay& Driver::Display() {
   return *display_;
 }
 
-void Driver::AddLine(std::string verb, std::function<void(Words&)> run) { lines_[std::move(verb)] = std::move(run); }
+void Driver::AddLine(std::string verb, std::function<void(Words&)> run) {
+  lines_[std::move(verb)] = std::move(run);
+}
 
 void Driver::AddField(std::string name, std::function<nlohmann::json()> read) {
   fields_[std::move(name)] = std::move(read);

@@ -46,7 +46,9 @@ int Main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory)
       ->allow_extra_args(false);
   app.add_option("--size", size, "The screen, in pixels")->capture_default_str();
-  app.add_option("--fps", options.framesPerSecond, "Frames a second")->check(CLI::Range(1.0, 10000.0))->capture_default_str();
+  app.add_option("--fps", options.framesPerSecond, "Frames a second")
+      ->check(CLI::Range(1.0, 10000.0))
+      ->capture_default_str();
   app.add_option("--seed", engine.seed, "The seed of all randomness")->capture_default_str();
   app.add_option("--set", settings, "A setting")->type_name("KEY=VALUE")->allow_extra_args(false);
   app.add_option("--record", options.record, "Writes the sound to this WAV file");
@@ -70,9 +72,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace zarvo
 
-int main(int argc, char** argv) try {
-  return zarvo::Main(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return zarvo::Main(argc, argv); } catch (const std::exception& error) {
   std::cerr << "drive: " << error.what() << '\n';
   return 1;
 }

@@ -39,7 +39,8 @@ void SFXManager::Describe(Fields& fields) {
 void SFXManager::Awake() {
   if (!Instance()) SceneSingleton::Awake();
   for (const SfxClip& entry : listSfxClip) dicSfx[entry.key] = entry.clip;
-  for (const auto database : {SFX_DATABASE, SFX_LOOP_DATABASE, SFX_TAP_FAIL_DATABASE}) SoundPlayer::Preload(database);
+  for (const auto database : {SFX_DATABASE, SFX_LOOP_DATABASE, SFX_TAP_FAIL_DATABASE})
+    SoundPlayer::Preload(database);
 }
 
 void SFXManager::Start() {
@@ -73,7 +74,8 @@ void SFXManager::StopSoundPlayers() { SoundPlayer::StopAll(); }
 
 void SFXManager::PlayBackGround(Define::SFX key, bool isLoop) {
   StopBG();
-  bgMusicClip = Resources::TryLoad<AudioClip>(fmt::format("{}{}", BG_MUSIC_LOOP_PATH, Define::GetStringValue(key)));
+  bgMusicClip =
+      Resources::TryLoad<AudioClip>(fmt::format("{}{}", BG_MUSIC_LOOP_PATH, Define::GetStringValue(key)));
   asSFXBackGround->SetClip(bgMusicClip);
   asSFXBackGround->SetLoop(isLoop);
   asSFXBackGround->SetVolume(1);
@@ -89,7 +91,9 @@ void SFXManager::FadeInBG(Define::SFX key, float duration, bool isLoop) {
 
 void SFXManager::FadeOutBG() {
   backgroundFade_.Kill();
-  const auto fade = [this, volume = asSFXBackGround->Volume()](float t) { asSFXBackGround->SetVolume(volume * (1 - t)); };
+  const auto fade = [this, volume = asSFXBackGround->Volume()](float t) {
+    asSFXBackGround->SetVolume(volume * (1 - t));
+  };
   backgroundFade_ = Animate(kBackgroundFadeOut, fade).OnComplete([this] { StopBG(); });
 }
 
@@ -117,7 +121,9 @@ void SFXManager::FadeVolumeIn(float duration, float from, float to) {
 
 void SFXManager::FadeVolumeOut(float duration, float to) { FadeVolumeOut(duration, asSFX->Volume(), to); }
 
-void SFXManager::FadeVolumeOut(float duration, float from, float to) { FadeVolumeOut(*asSFX, duration, from, to); }
+void SFXManager::FadeVolumeOut(float duration, float from, float to) {
+  FadeVolumeOut(*asSFX, duration, from, to);
+}
 
 void SFXManager::FadeVolumeOut(AudioSource& source, float duration, float from, float to) {
   StartRoutine(AudioFadeEffect::FadeVolumeOut(&source, duration, from, to));

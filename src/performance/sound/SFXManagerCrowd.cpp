@@ -8,7 +8,6 @@ using Define::SFX;
 constexpr std::array ARRAY_CROWD_BOO = {SFX::CROWD_BOO_01, SFX::CROWD_BOO_02, SFX::CROWD_BOO_03};
 constexpr std::array ARRAY_CROWD_CHEER = {SFX::CROWD_CHEER_01, SFX::CROWD_CHEER_02, SFX::CROWD_CHEER_03};
 
-
 }  // namespace
 
 void SFXManager::PlayRandomCrowdCheer() {
@@ -31,7 +30,8 @@ void SFXManager::PlayOutRandomCrowdBoo() {
 }
 
 bool SFXManager::IsClipCrowdBoo() const {
-  return asSFX->Clip() && std::ranges::any_of(ARRAY_CROWD_BOO, [this](SFX boo) { return ClipOf(boo) == asSFX->Clip(); });
+  return asSFX->Clip() &&
+         std::ranges::any_of(ARRAY_CROWD_BOO, [this](SFX boo) { return ClipOf(boo) == asSFX->Clip(); });
 }
 
 void SFXManager::AddMistakes() {

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 std::string UserDataFolder() {
   // The XDG rules ignore a relative path.
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return fs::path(data) / "zarvo";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+    return fs::path(data) / "zarvo";
   const char* home = std::getenv("HOME");
   return fs::path(home ? home : ".") / ".local/share/zarvo";
 }
@@ -26,7 +27,9 @@ std::variant<EngineOptions, int> ParseCommandLine(int argc, const char* const* a
 
   CLI::App app("Zarvo, a rhythm game", "zarvo");
   app.add_option("--data", options.dataFolder, "Where saves are kept")->type_name("DIR");
-  app.add_option("--set", settings, "A setting, such as language=de")->type_name("KEY=VALUE")->allow_extra_args(false);
+  app.add_option("--set", settings, "A setting, such as language=de")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

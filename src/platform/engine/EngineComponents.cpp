@@ -17,6 +17,7 @@
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/SignalReceiver.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace zarvo {
 
@@ -24,7 +25,7 @@ void AddEngineComponents(ComponentTypes& types) {
   types.Add<Animator, PlayableDirector, SignalReceiver>();
   types.Add<CameraBrain, VirtualCamera>();
   AddUiComponents(types);
-  types.Add<AudioSource>();
+  types.Add<AudioSource, VideoPlayer>();
   types.Add<BoxCollider, SphereCollider>();
   types.Add<Atmosphere, Camera, Light, MeshRenderer, ParticleSystem, Skeleton, SpriteRenderer, Volume>();
 }

@@ -7,7 +7,8 @@
 namespace zarvo {
 
 OffscreenDisplay::OffscreenDisplay()
-    : window_(std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, Screen::WindowSize().x, Screen::WindowSize().y)),
+    : window_(std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, Screen::WindowSize().x,
+                                         Screen::WindowSize().y)),
       renderer_(std::make_unique<GlRenderer>()) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;

@@ -24,7 +24,8 @@ void WavFile::Append(std::span<const StereoSample> samples) {
   buffer_.clear();
   for (const StereoSample& sample : samples) {
     for (const float value : {sample.left, sample.right}) {
-      PutLittleEndian(buffer_, static_cast<std::uint32_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767)), 2);
+      PutLittleEndian(buffer_,
+                      static_cast<std::uint32_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767)), 2);
     }
   }
   if (buffer_.size() > std::numeric_limits<std::uint32_t>::max() - kHeaderBytes - dataBytes_) {

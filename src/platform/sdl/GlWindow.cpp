@@ -36,7 +36,8 @@ GlWindow::GlWindow(Kind kind, int width, int height) : video_(PrepareVideo(kind)
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_.reset(SDL_CreateWindow("Zarvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+  window_.reset(
+      SDL_CreateWindow("Zarvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) throw std::runtime_error(std::string("cannot draw with OpenGL ES 3.0: ") + SDL_GetError());
 }

@@ -14,7 +14,8 @@ constexpr int kScriptFingers = 100;
 
 int FingerId(Words& words) {
   const int id = words.Integer();
-  if (id < 0 || id >= kScriptFingers) throw DriveError(fmt::format("a finger's id is 0 to {}", kScriptFingers - 1));
+  if (id < 0 || id >= kScriptFingers)
+    throw DriveError(fmt::format("a finger's id is 0 to {}", kScriptFingers - 1));
   return id;
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
@@ -16,7 +17,8 @@ constexpr double kUsualPatience = 600;
 bool Has(const nlohmann::json& field, std::string_view value) {
   if (field.is_string()) return field.get_ref<const std::string&>() == value;
   if (field.is_number_float()) return field.get<double>() >= Words(value).Number();
-  if (field.is_array() && std::ranges::any_of(field, [&](const auto& item) { return Has(item, value); })) return true;
+  if (field.is_array() && std::ranges::any_of(field, [&](const auto& item) { return Has(item, value); }))
+    return true;
   return field.dump() == value;
 }
 
