@@ -7,10 +7,12 @@ class Driver;
 
 void AddWatchingLines(Driver& driver);
 void AddDeviceLines(Driver& driver);
+void AddUiLines(Driver& driver);
 
 inline void AddAllLines(Driver& driver) {
   AddWatchingLines(driver);
   AddDeviceLines(driver);
+  AddUiLines(driver);
 }
 
 }  // namespace zarvo
