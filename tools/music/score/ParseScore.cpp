@@ -115,7 +115,18 @@ class SectionWriter {
     }
     Event event{.time = time, .length = length, .pulse = PulseAt(step.from, sheet_.meter), .bar = bar};
     part == Part::Drums ? ReadHit(step.text[0], event) : ReadNote(step.text, part, event);
-    events.push_back(std::move(event));
+    events.push_back(event);
+
+    // A chord that changes in the middle of a step is struck anew.
+    if (part == Part::Drums || step.text.find_first_of("xyp") == step.text.npos) return;
+    const double end = event.End();
+    for (auto change = chords_.upper_bound(time + kSameTime);
+         change != chords_.end() && change->first < end - kSameTime; ++change) {
+      events.back().length = change->first - events.back().time;
+      event = {.time = change->first, .length = end - change->first, .pulse = Pulse::Beat, .bar = bar};
+      ReadNote(step.text, part, event);
+      events.push_back(event);
+    }
   }
 
   void ReadHit(char letter, Event& event) const {
