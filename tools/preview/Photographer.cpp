@@ -1,6 +1,6 @@
 #include "preview/Photographer.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "platform/device/Screen.h"
 #include "platform/gl/GlRenderer.h"
@@ -8,6 +8,15 @@
 #include "platform/sdl/GlWindow.h"
 
 namespace zarvo {
+namespace {
+
+double Milliseconds(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 Photographer::Photographer(int width, int height)
     : size_(width, height),
@@ -34,15 +43,18 @@ std::shared_ptr<Texture> Photographer::CutOut(Camera& camera) {
 }
 
 Photographer::Cost Photographer::Measure() {
-  std::array<double, 61> times{};
-  for (double& time : times) {
-    const auto start = std::chrono::steady_clock::now();
+  constexpr std::array kClocks = {CLOCK_MONOTONIC, CLOCK_THREAD_CPUTIME_ID, CLOCK_PROCESS_CPUTIME_ID};
+  constexpr std::size_t kFrames = 61;
+  std::array<std::array<double, kFrames>, kClocks.size()> spent{};
+  for (std::size_t frame = 0; frame < kFrames; ++frame) {
+    for (std::size_t i = 0; i < kClocks.size(); ++i) spent[i][frame] = -Milliseconds(kClocks[i]);
     Draw(/*smooth=*/false);
     renderer_->Finish();
-    time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (std::size_t i = 0; i < kClocks.size(); ++i) spent[i][frame] += Milliseconds(kClocks[i]);
   }
-  std::ranges::sort(times);
-  return {times[times.size() / 2], renderer_->DrawCalls(), renderer_->Triangles()};
+  std::ranges::for_each(spent, std::ranges::sort);
+  const auto median = [&spent](std::size_t clock) { return spent[clock][kFrames / 2]; };
+  return {median(0), median(1), median(2) - median(1), renderer_->DrawCalls(), renderer_->Triangles()};
 }
 
 void Photographer::Draw(bool smooth) {

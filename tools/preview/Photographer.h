@@ -15,6 +15,9 @@ class Photographer {
  public:
   struct Cost {
     double milliseconds;  // the median frame, with one sample a pixel as in the game
+    // Processor time, which other work on the machine hardly changes. In software the one thread
+    // does the vertices and triangles, and all cores share the pixels.
+    double onThisThread, onOtherThreads;
     int drawCalls, triangles;
   };
 

@@ -88,8 +88,8 @@ class Sitting {
         pictures.push_back(request_.cutOut ? photographer_.CutOut(*camera_) : photographer_.Take());
         if (!request_.measure) continue;
         const Photographer::Cost cost = photographer_.Measure();
-        fmt::print("{:.1f} ms, {} draw calls, {} triangles\n", cost.milliseconds, cost.drawCalls,
-                   cost.triangles);
+        fmt::print("{:.1f} ms ({:.1f} on one core, {:.1f} shared by all), {} draw calls, {} triangles\n",
+                   cost.milliseconds, cost.onThisThread, cost.onOtherThreads, cost.drawCalls, cost.triangles);
       }
     }
     return ContactSheet(pictures, request_.columns);

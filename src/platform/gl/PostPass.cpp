@@ -117,7 +117,7 @@ void PostPass::Draw(const GlTarget& scene, const PostEffects& effects, const Cam
   if (effects.HasDepthOfField()) {
     Run(shrinkBlurry_, blurry_.Resolved(), {scene.Color(), scene.Depth()}, {pixel, 0, 0},
         ConfusionByDepth(effects, camera));
-    Blur(blurry_, layer_, 0.5f);
+    Blur(blurry_, layer_, 0.75f);
   }
   const Vec3 glow = Vec3(effects.bloomTint.ToVec4()) * std::max(effects.bloomIntensity, 0.0f);
   const float scatter = Clamp01(effects.bloomScatter);

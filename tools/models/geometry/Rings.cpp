@@ -96,13 +96,15 @@ void MakeCounterClockwise(std::vector<Vec2>& outline) {
 
 std::vector<Ring> Sweep(const std::vector<Vec2>& outline, const std::vector<Vec4>& path, bool loop) {
   std::vector<Ring> rings;
-  Vec3 across;
+  Vec3 across, before;
   for (long i = 0; i < std::ssize(path); ++i) {
     const Vec3 here(path[i]);
     const Vec3 in = Unit(here - Vec3(At(path, i - 1, loop))), out = Unit(Vec3(At(path, i + 1, loop)) - here);
     const Vec3 along = Unit(in + out), bend = Unit(out - in);
     if (i == 0) across = std::abs(along.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+    if (i > 0) across = Quat(before, along) * across;
     across = Unit(across - along * glm::dot(across, along));
+    before = along;
     // At a bend the ring is a slanted cut, and so wider.
     const float widening = in == Vec3() || out == Vec3() ? 0 : 1 / std::max(glm::dot(in, along), 0.5f) - 1;
     Ring& ring = rings.emplace_back();
