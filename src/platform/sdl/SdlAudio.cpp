@@ -11,6 +11,7 @@ namespace {
 constexpr int kBufferLength = 512;
 // SDL does not tell a device's latency. It keeps this many buffers queued ahead of the one it asks for.
 constexpr Samples kQueuedBuffers = 2;
+constexpr double kDeadAfterSeconds = 0.25;
 
 }  // namespace
 
@@ -32,13 +33,26 @@ SdlAudio::SdlAudio(std::chrono::steady_clock::time_point start) : start_(start) 
 }
 
 SdlAudio::~SdlAudio() {
-  if (device_) SDL_CloseAudioDevice(device_);
+  if (!device_) return;
+  SDL_PauseAudioDevice(device_, 1);
+  if (Seconds() - lastCall_ < kDeadAfterSeconds) {
+    SDL_CloseAudioDevice(device_);
+  } else {
+    // Closing waits for the device's thread, which a dead device never lets go. One more hold on the
+    // subsystem leaves it open for the system to clear away.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+double SdlAudio::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
 void SdlAudio::Fill(void* self, Uint8* bytes, int size) {
-  const auto& audio = *static_cast<const SdlAudio*>(self);
-  const std::chrono::duration<double> now = std::chrono::steady_clock::now() - audio.start_;
-  audio.output_->Render({reinterpret_cast<StereoSample*>(bytes), size / sizeof(StereoSample)}, now.count());
+  auto& audio = *static_cast<SdlAudio*>(self);
+  const double now = audio.Seconds();
+  audio.lastCall_ = now;
+  audio.output_->Render({reinterpret_cast<StereoSample*>(bytes), size / sizeof(StereoSample)}, now);
 }
 
 }  // namespace zarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 
 #include "platform/sdl/Subsystem.h"
@@ -17,10 +18,12 @@ class SdlAudio {
   ~SdlAudio();
 
  private:
+  double Seconds() const;
   static void Fill(void* self, Uint8* bytes, int size);
 
   Subsystem audio_{SDL_INIT_AUDIO};
   std::chrono::steady_clock::time_point start_;
+  std::atomic<double> lastCall_ = 0;
   MixerOutput* output_ = nullptr;
   SDL_AudioDeviceID device_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/audio/MixerOutput.h"
 #include "platform/audio/SoundTest.h"
+#include "support/Allocations.h"
 
 namespace zarvo {
 namespace {
@@ -120,6 +121,21 @@ TEST_F(SongClockTest, AnEffectIsHeardFromItsFirstSampleAlthoughTheDeviceIsAhead)
   EXPECT_TRUE(OutputIs(first - output.begin(), Decode(*clip), 0, clip->SampleCount()));
 }
 
+TEST_F(SongClockTest, NeitherTheCallbackNorAFrameThatStartsAnEffectAllocates) {
+  Connect();
+  AudioSource& source = SourceOf(ClipOf(ToneFile(1)));
+  source.PlayScheduled(0);
+  UnevenFrames(0.2);
+
+  std::array<StereoSample, kBlock> block;
+  const std::size_t before = AllocationsSoFar();
+  source.PlayOneShot(source.Clip());
+  Step();
+  device->Render(block, Time::UnscaledNow());
+  EXPECT_EQ(AllocationsSoFar(), before);
+  EXPECT_NE(block[7].left, 0);
+}
+
 // Moves as a note does: placed by the clock in fixed steps, drawn between the last two.
 struct Traveller : Component {
   void FixedUpdate() override { older = std::exchange(newer, Mixer::DspTime()); }
@@ -154,26 +170,29 @@ TEST_F(SongClockTest, TheDecodingThreadFeedsACallbackOnAnotherThread) {
   AudioSource& source = SourceOf(clip);
   source.SetLoop(true);
 
+  // Relaxed, so that the test puts no order between the threads that the mixer lacks.
+  constexpr auto kRelaxed = std::memory_order_relaxed;
   std::atomic<Samples> requested = 0, handed = 0;
   std::atomic<int> soundingBlocks = 0;
   const std::jthread callback([&](const std::stop_token& stop) {
     for (std::array<StereoSample, kBlock> block; !stop.stop_requested(); std::this_thread::yield()) {
-      if (handed > requested) continue;
-      device->Render(block, ToSeconds(handed));
-      soundingBlocks += block[7].left != 0;
-      handed += kBlock;
+      if (handed.load(kRelaxed) > requested.load(kRelaxed)) continue;
+      device->Render(block, ToSeconds(handed.load(kRelaxed)));
+      soundingBlocks.fetch_add(block[7].left != 0, kRelaxed);
+      handed.fetch_add(kBlock, kRelaxed);
     }
   });
 
-  for (int frame = 0; frame < 300 || soundingBlocks == 0; ++frame) {
+  for (int frame = 0; frame < 300 || soundingBlocks.load(kRelaxed) == 0; ++frame) {
     if (frame % 40 == 0) source.PlayScheduled(Mixer::DspTime());
     if (frame % 40 == 10) source.Pause();
     if (frame % 40 == 13) source.UnPause();
     if (frame % 40 == 35) source.Stop();
     source.PlayOneShot(clip, 0.1f);
     Step();
-    requested = ToSamples(Time::UnscaledNow());
-    while (handed + 2 * kLatency < requested) std::this_thread::yield();
+    const Samples now = ToSamples(Time::UnscaledNow());
+    requested.store(now, kRelaxed);
+    while (handed.load(kRelaxed) + 2 * kLatency < now) std::this_thread::yield();
   }
 }
 
