@@ -41,7 +41,8 @@ TEST(WindowTest, TheRealLoopPlaysASoundToItsEndWithOrWithoutASoundDevice) {
     const TempFolder folder;
     bool silent = false;
     RunInWindow({.contentFolders = {BakedContent()}, .dataFolder = folder.Path()}, [&] {
-      Log::SetListener([&](LogLevel, std::string_view line) { silent |= line.starts_with("playing without sound"); });
+      Log::SetListener(
+          [&](LogLevel, std::string_view line) { silent |= line.starts_with("playing without sound"); });
       SceneObject::Create("Sound").AddComponent<QuitsAfterItsSound>();
     });
     EXPECT_EQ(silent, driver == "missing");

@@ -22,7 +22,8 @@ TEST_F(DriverTest, ALineThatFailsSaysWhereAndWhy) {
       {"key Hyper", "there is no key Hyper"},
       {"until mood good", "the state has no field mood"}};
   for (const auto& example : kCases) {
-    EXPECT_THAT([&] { Play(example.first); }, ThrowsMessage<DriveError>(HasSubstr(std::string(example.second))));
+    EXPECT_THAT([&] { Play(example.first); },
+                ThrowsMessage<DriveError>(HasSubstr(std::string(example.second))));
   }
 }
 
