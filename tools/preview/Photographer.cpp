@@ -5,7 +5,6 @@
 #include "platform/device/Screen.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/sdl/GlWindow.h"
 
 namespace zarvo {
 namespace {
@@ -18,48 +17,41 @@ double Milliseconds(clockid_t clock) {
 
 }  // namespace
 
-Photographer::Photographer(int width, int height)
-    : size_(width, height),
-      window_(std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, width, height)),
-      renderer_(std::make_unique<GlRenderer>()) {
+Photographer::Photographer(int width, int height) {
   Screen::SetWindowSize(width, height);
+  display_.emplace();
 }
 
-Photographer::~Photographer() = default;
-
-std::shared_ptr<Texture> Photographer::Take() {
-  Draw(/*smooth=*/true);
-  return renderer_->Screenshot();
-}
+std::shared_ptr<Texture> Photographer::Take() { return Draw(/*smooth=*/true).Screenshot(); }
 
 std::shared_ptr<Texture> Photographer::CutOut(Camera& camera) {
-  const auto target = std::make_shared<RenderTexture>(size_.x, size_.y);
+  const auto target = std::make_shared<RenderTexture>(Screen::WindowSize().x, Screen::WindowSize().y);
   const Asset<RenderTexture> ownTarget = std::exchange(camera.target, target);
   const Color ownBackground = std::exchange(camera.background, Color{0, 0, 0, 0});
-  Draw(/*smooth=*/true);
+  const GlRenderer& renderer = Draw(/*smooth=*/true);
   camera.target = ownTarget;
   camera.background = ownBackground;
-  return renderer_->ReadBack(*target);
+  return renderer.ReadBack(*target);
 }
 
 Photographer::Cost Photographer::Measure() {
   constexpr std::array kClocks = {CLOCK_MONOTONIC, CLOCK_THREAD_CPUTIME_ID, CLOCK_PROCESS_CPUTIME_ID};
   constexpr std::size_t kFrames = 61;
+  const GlRenderer& renderer = Draw(/*smooth=*/false);
   std::array<std::array<double, kFrames>, kClocks.size()> spent{};
   for (std::size_t frame = 0; frame < kFrames; ++frame) {
     for (std::size_t i = 0; i < kClocks.size(); ++i) spent[i][frame] = -Milliseconds(kClocks[i]);
-    Draw(/*smooth=*/false);
-    renderer_->Finish();
+    Draw(/*smooth=*/false).Finish();
     for (std::size_t i = 0; i < kClocks.size(); ++i) spent[i][frame] += Milliseconds(kClocks[i]);
   }
   std::ranges::for_each(spent, std::ranges::sort);
   const auto median = [&spent](std::size_t clock) { return spent[clock][kFrames / 2]; };
-  return {median(0), median(1), median(2) - median(1), renderer_->DrawCalls(), renderer_->Triangles()};
+  return {median(0), median(1), median(2) - median(1), renderer.DrawCalls(), renderer.Triangles()};
 }
 
-void Photographer::Draw(bool smooth) {
+GlRenderer& Photographer::Draw(bool smooth) {
   Global<RenderSettings>().multisampleInSoftware = smooth;
-  renderer_->DrawFrame(size_.x, size_.y);
+  return display_->Draw();
 }
 
 std::shared_ptr<Texture> ContactSheet(std::span<const std::shared_ptr<Texture>> pictures, int columns) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "platform/headless/OffscreenDisplay.h"
 #include "platform/render/Camera.h"
 
 namespace zarvo {
-
-class GlRenderer;
-class GlWindow;
 
 // Takes pictures of the running engine's scenes, without a display. It sets the screen's size.
 class Photographer {
@@ -23,7 +22,6 @@ class Photographer {
 
   // Throws std::runtime_error when there is no OpenGL.
   Photographer(int width, int height);
-  ~Photographer();
 
   // What the screen would show, with smooth edges.
   std::shared_ptr<Texture> Take();
@@ -32,11 +30,9 @@ class Photographer {
   Cost Measure();
 
  private:
-  void Draw(bool smooth);
+  GlRenderer& Draw(bool smooth);
 
-  glm::ivec2 size_;
-  std::unique_ptr<GlWindow> window_;
-  std::unique_ptr<GlRenderer> renderer_;
+  std::optional<OffscreenDisplay> display_;
 };
 
 // Pictures of one size side by side, in rows from the top.

@@ -1,5 +1,5 @@
 #include <CLI/CLI.hpp>
-#include <unistd.h>
+#include <cstdlib>
 
 #include "app/GameComponents.h"
 #include "platform/assets/Bundle.h"

@@ -110,6 +110,11 @@ void DrawList::AddMesh(const MeshRenderer& renderer, const Frustum& frustum) {
       addSwaying(toWorld * PlaceOf(copy), copy.sway, renderer.color * copy.color);
   }
   if (batch.count == 0) return;
+  // Near copies hide far ones before those are shaded; blended ones must come the other way round.
+  std::ranges::sort(std::span(unsortedInstances_).last(batch.count), {}, [&](const MeshInstance& instance) {
+    const Vec3 way = Vec3(instance.toWorld[0].w, instance.toWorld[1].w, instance.toWorld[2].w) - eye_;
+    return glm::dot(way, way) * (opaque ? 1.0f : -1.0f);
+  });
   (opaque ? opaque_ : blended_)
       .push_back({batch, renderer.sortOrder, glm::distance(batch.bounds.Center(), eye_), renderer.Serial()});
 }

@@ -3,6 +3,19 @@
 #include "platform/data/DataFile.h"
 
 namespace zarvo {
+namespace {
+
+// The palette as a field, which refuses more colours than the shaders hold.
+struct PaletteField {
+  std::vector<Color>& colors;
+
+  friend void Read(const DataNode& node, PaletteField& field) {
+    if (node.ListSize() > Material::kPaletteSize) node.Fail("a palette has at most 15 colours");
+    zarvo::Read(node, field.colors);
+  }
+};
+
+}  // namespace
 
 std::shared_ptr<Material> Material::Load(AssetFile file) {
   return DataAsset<Material>::Load(std::move(file));
@@ -13,7 +26,8 @@ void Material::Describe(Fields& fields) {
   fields("shader", shader);
   fields("blend", blend);
   fields("color", color);
-  fields("palette", palette);
+  PaletteField paletteField{palette};
+  fields("palette", paletteField);
   fields("texture", texture);
   fields("renderTexture", drawn);
   if (drawn) texture = drawn;

@@ -1,0 +1,67 @@
+#include "platform/render/Camera.h"
+
+#include "platform/device/Screen.h"
+#include "support/EngineTest.h"
+
+namespace zarvo {
+namespace {
+
+class CameraTest : public EngineTest {
+ protected:
+  Camera& camera = *LoadScene(R"({"position": [1, 2, 3], "rotation": [0, 90, 0],
+                                  "Camera": {"fieldOfView": 90, "main": true}})")
+                        .Get<Camera>();
+};
+
+TEST_F(CameraTest, ScreenPointsCountFromTheBottomLeftAndCarryTheDistanceAhead) {
+  // It looks along +x, so -z is to its right.
+  EXPECT_LT(glm::distance(camera.WorldToScreenPoint({11, 2, 3}), Vec3(640, 360, 10)), 0.01f);
+  EXPECT_LT(glm::distance(camera.WorldToScreenPoint({11, 12, -2}), Vec3(820, 720, 10)), 0.01f);
+
+  const Vec3 behind = camera.WorldToScreenPoint({-4, 50, 3});
+  EXPECT_LT(behind.y, 0);
+  EXPECT_NEAR(behind.z, -5, 1e-4);
+}
+
+TEST_F(CameraTest, RaysAndTheProjectionAgreeWithScreenPoints) {
+  for (const float orthographicSize : {0.0f, 8.0f}) {
+    camera.orthographicSize = orthographicSize;
+    const Vec3 point(9, 4, 6);
+    const Vec2 screen = camera.WorldToScreenPoint(point);
+    const Ray ray = camera.ScreenPointToRay(screen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+
+    const Vec4 clip = camera.Projection() * camera.View() * Vec4(point, 1);
+    EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size(), screen), 0.01f);
+  }
+}
+
+TEST_F(CameraTest, TheFitSaysWhichExtentAScreenOfAnotherShapeKeeps) {
+  using enum Camera::Fit;
+  const struct {
+    Camera::Fit fit;
+    int width, height;
+    bool keepsWidth;
+  } cases[] = {{Height, 960, 720, false},  {Width, 960, 720, true},     {Width, 1600, 720, true},
+               {Contain, 960, 720, true},  {Contain, 1600, 720, false}, {Cover, 960, 720, false},
+               {Cover, 1600, 720, true}};
+  const Vec3 topRight = camera.ScreenToWorldPoint({1280, 720, 10});
+  for (const auto& [fit, width, height, keepsWidth] : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(fit) << " at " << width);
+    camera.fit = fit;
+    Screen::SetWindowSize(width, height);
+    Step();
+    const Vec2 corner = Vec2(camera.WorldToScreenPoint(topRight)) / Screen::Size();
+    EXPECT_NEAR(keepsWidth ? corner.x : corner.y, 1, 1e-4);
+  }
+}
+
+TEST_F(CameraTest, TheMainCameraIsOneThatRuns) {
+  SceneObject::Create("Other").AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), &camera);
+  camera.SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvo
