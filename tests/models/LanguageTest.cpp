@@ -59,7 +59,8 @@ TEST_F(ModelTest, ValuesPartsAndLoopsPutThingsWhereTheySay) {
       {"for i 1 3 { if i == 1 { box 1 } else if i > 2 { box 1 at=(i*2 0 0) } }", {3, 0, 0}},
       {"box 1 at=(2 side 0) mirror=x repeat=2 step=(0 0 4)", {0, 0, 2}},
   };
-  for (const auto& [source, center] : cases) EXPECT_THAT(BakeMesh(source)->bounds.Center(), IsAt(center)) << source;
+  for (const auto& [source, center] : cases)
+    EXPECT_THAT(BakeMesh(source)->bounds.Center(), IsAt(center)) << source;
 }
 
 TEST_F(ModelTest, AMistakeNamesItsFileAndLine) {
@@ -78,7 +79,8 @@ TEST_F(ModelTest, AMistakeNamesItsFileAndLine) {
       {"use \"Nowhere.parts\"", "Test.model:1: there is no file"},
   };
   for (const auto& [source, message] : cases) {
-    EXPECT_THAT([source = source] { Glb(source); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
+    EXPECT_THAT([source = source] { Glb(source); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
   }
 }
 
@@ -102,7 +104,8 @@ TEST_F(ModelTest, PaintFromFurtherInWinsAndPicturesLieTheRightWayUp) {
   ASSERT_EQ(mesh->vertices.size(), 8);
   for (const Vertex& vertex : mesh->vertices) {
     const bool inner = vertex.position.z > 0;
-    EXPECT_THAT(vertex.color, testing::ElementsAre(!inner && vertex.position.y > 0 ? 255 : 0, 0, inner ? 255 : 0, 255));
+    EXPECT_THAT(vertex.color,
+                testing::ElementsAre(!inner && vertex.position.y > 0 ? 255 : 0, 0, inner ? 255 : 0, 255));
     EXPECT_EQ(vertex.slot, inner ? 3 : 2);
     EXPECT_EQ(vertex.glow, inner ? 255 : 0);
     EXPECT_EQ(vertex.uv, Vec2(vertex.position.x > 0, vertex.position.y > 0));
@@ -110,9 +113,11 @@ TEST_F(ModelTest, PaintFromFurtherInWinsAndPicturesLieTheRightWayUp) {
 }
 
 TEST_F(ModelTest, BakedLightLeavesAShadowAndDarkensWhatIsCovered) {
-  const Asset<Mesh> mesh = BakeMesh("occlusion 1; sun #fff rot=(90 0 0); plane 8 8 grid=4; box 3 0.1 3 at=(0 0.3 0)");
+  const Asset<Mesh> mesh =
+      BakeMesh("occlusion 1; sun #fff rot=(90 0 0); plane 8 8 grid=4; box 3 0.1 3 at=(0 0.3 0)");
   const auto at = [&](Vec3 point) {
-    return *std::ranges::min_element(mesh->vertices, {}, [&](const Vertex& v) { return glm::distance(v.position, point); });
+    return *std::ranges::min_element(mesh->vertices, {},
+                                     [&](const Vertex& v) { return glm::distance(v.position, point); });
   };
   EXPECT_NEAR(at({4, 0, 4}).bakedLight[1], 128, 1);
   EXPECT_EQ(at({4, 0, 4}).color[0], 255);
@@ -124,7 +129,11 @@ TEST_F(ModelTest, ADamagedModelIsAnErrorThatNamesItOrStillAModel) {
   const std::string whole = Glb("bone a { box 1 }; clip C { key 0 { turn a 9 }; key 1 }");
   const auto names = testing::StartsWith("Bad.glb: ");
   for (const std::size_t length : {std::size_t{0}, std::size_t{19}, whole.size() / 2, whole.size() - 1})
-    EXPECT_THAT([&] { Model::Load({"Bad.glb", whole.substr(0, length)}); }, testing::ThrowsMessage<ContentError>(names));
+    EXPECT_THAT(
+        [&] {
+          Model::Load({"Bad.glb", whole.substr(0, length)});
+        },
+        testing::ThrowsMessage<ContentError>(names));
 
   for (std::size_t i = 0; i < whole.size(); ++i) {
     std::string bytes = whole;

@@ -18,7 +18,9 @@ class ModelTest : public EngineTest {
     return models::ToGlb(interpreter.design);
   }
 
-  static std::shared_ptr<Model> Bake(std::string_view source) { return Model::Load({"Test.glb", Glb(source)}); }
+  static std::shared_ptr<Model> Bake(std::string_view source) {
+    return Model::Load({"Test.glb", Glb(source)});
+  }
   static Asset<Mesh> BakeMesh(std::string_view source) { return Bake(source)->nodes.at(0).mesh; }
 };
 

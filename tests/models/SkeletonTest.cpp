@@ -1,11 +1,10 @@
-#include "platform/render/Skeleton.h"
-
 #include "models/ModelTest.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/headless/OffscreenDisplay.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Skeleton.h"
 #include "support/Allocations.h"
 
 namespace zarvo {
@@ -40,7 +39,9 @@ class SkeletonTest : public ModelTest {
     skeleton = figure->Get<Skeleton>();
   }
 
-  static Asset<Motion> Clip(std::string_view name) { return Resources::Load<Model>("Figure")->FindMotion(name); }
+  static Asset<Motion> Clip(std::string_view name) {
+    return Resources::Load<Model>("Figure")->FindMotion(name);
+  }
 
   Vec3 Where(std::string_view bone) const {
     skeleton->Settle();

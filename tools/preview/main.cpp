@@ -1,5 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <cstdlib>
+
+#include <CLI/CLI.hpp>
 
 #include "app/GameComponents.h"
 #include "platform/assets/Bundle.h"

@@ -14,9 +14,12 @@ void main() {
 
 constexpr std::string_view kInputs = R"(
 in vec2 uv;
-uniform highp sampler2D first, second, third;
+uniform highp sampler2D first, second, third, depth;
 uniform vec4 a, b;
 out vec4 result;
+
+// How far out of focus this pixel is. b holds the circle of confusion as a linear function of the depth.
+float Blurred() { return smoothstep(0.2, 0.36, abs(texture(depth, uv).r * b.x + b.y)); }
 
 // The mean of the four by four pixels around; `pixel` is the size of one.
 vec3 Shrunk(vec2 pixel) {
@@ -34,13 +37,8 @@ void main() {
   result = vec4(color * smoothstep(a.z - 0.15, a.z + 0.15, max(color.r, max(color.g, color.b))), 0);
 })";
 
-// a: a pixel's size. b: the circle of confusion as a linear function of the depth. What is sharp is
-// left out, so that it does not bleed into the blur behind it.
-constexpr std::string_view kShrinkBlurry = R"(
-void main() {
-  float blurred = smoothstep(0.2, 0.36, abs(texture(second, uv).r * b.x + b.y));
-  result = vec4(Shrunk(a.xy), 1) * blurred;
-})";
+// a: a pixel's size. What is sharp is left out, so that it does not bleed into the blur behind it.
+constexpr std::string_view kShrinkBlurry = "void main() { result = vec4(Shrunk(a.xy), 1) * Blurred(); }";
 
 // a: the step between pixels. Five samples between pixels weigh nine.
 constexpr std::string_view kBlur = R"(
@@ -49,19 +47,21 @@ void main() {
            (texture(first, uv + a.xy * 3.231) + texture(first, uv - a.xy * 3.231)) * 0.0705;
 })";
 
-// a and b: the strengths of the near and the wide glow; a.w: that of the blur.
-constexpr std::string_view kCombine = R"(
+// a and b: the strengths of the near and the wide glow.
+constexpr std::string_view kCombine =
+    "void main() { result = texture(first, uv) * a + texture(second, uv) * b; }";
+
+constexpr std::string_view kAddGlow = "void main() { result = texture(first, uv) + texture(second, uv); }";
+
+// a: the strength of the glow.
+constexpr std::string_view kDefocus = R"(
 void main() {
-  vec4 blurry = texture(third, uv) * a.w;
-  // Squaring pulls the edge of the blur back from what is sharp.
-  result = blurry * blurry.a + vec4(texture(first, uv).rgb * a.rgb + texture(second, uv).rgb * b.rgb, 0);
+  vec4 sharp = texture(first, uv), blurry = texture(third, uv);
+  float share = Blurred() * min(blurry.a * 8.0, 1.0);
+  result = vec4(mix(sharp.rgb, blurry.rgb / max(blurry.a, 0.01), share), sharp.a) + texture(second, uv) * a;
 })";
 
-constexpr std::string_view kCompose = R"(
-void main() {
-  vec4 layer = texture(second, uv);
-  result = texture(first, uv) * (1.0 - layer.a) + layer;
-})";
+constexpr GLuint kDepthUnit = 3;
 
 void Configure(GLuint sampler, GLint filter) {
   for (const GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
@@ -84,6 +84,7 @@ PostPass::Filter::Filter(std::string_view fragment)
   Use();
   glUniform1i(Uniform("second"), 1);
   glUniform1i(Uniform("third"), 2);
+  glUniform1i(Uniform("depth"), kDepthUnit);
 }
 
 PostPass::PostPass(GlDevice& device)
@@ -93,7 +94,8 @@ PostPass::PostPass(GlDevice& device)
       shrinkBlurry_(kShrinkBlurry),
       blur_(kBlur),
       combine_(kCombine),
-      compose_(kCompose) {
+      addGlow_(kAddGlow),
+      defocus_(kDefocus) {
   Configure(smooth_, GL_LINEAR);
   Configure(exact_, GL_NEAREST);
 }
@@ -113,17 +115,21 @@ void PostPass::Draw(const GlTarget& scene, const PostEffects& effects, const Cam
     Blur(glow_, layer_, 1);
     Run(copy_, wideGlow_.Resolved(), {glow_.Color()});
     Blur(wideGlow_, wideSpare_, 1.3f);
+    const Vec4 glow = effects.bloomTint.WithAlpha(0).ToVec4() * effects.bloomIntensity;
+    const float scatter = Clamp01(effects.bloomScatter);
+    Run(combine_, layer_.Resolved(), {glow_.Color(), wideGlow_.Color()}, glow * (1 - scatter),
+        glow * scatter);
   }
-  if (effects.HasDepthOfField()) {
-    Run(shrinkBlurry_, blurry_.Resolved(), {scene.Color(), scene.Depth()}, {pixel, 0, 0},
-        ConfusionByDepth(effects, camera));
-    Blur(blurry_, layer_, 0.75f);
-  }
-  const Vec3 glow = Vec3(effects.bloomTint.ToVec4()) * std::max(effects.bloomIntensity, 0.0f);
-  const float scatter = Clamp01(effects.bloomScatter);
-  Run(combine_, layer_.Resolved(), {glow_.Color(), wideGlow_.Color(), blurry_.Color()},
-      {glow * (1 - scatter), effects.HasDepthOfField()}, {glow * scatter, 0});
-  Run(compose_, destination, {scene.Color(), layer_.Color()});
+  if (!effects.HasDepthOfField()) return Run(addGlow_, destination, {scene.Color(), layer_.Color()});
+
+  glActiveTexture(GL_TEXTURE0 + kDepthUnit);
+  glBindTexture(GL_TEXTURE_2D, scene.Depth());
+  glBindSampler(kDepthUnit, exact_);  // a depth texture cannot be filtered
+  const Vec4 confusion = ConfusionByDepth(effects, camera);
+  Run(shrinkBlurry_, blurry_.Resolved(), {scene.Color()}, {pixel, 0, 0}, confusion);
+  Blur(blurry_, glow_, 0.75f);
+  Run(defocus_, destination, {scene.Color(), layer_.Color(), blurry_.Color()},
+      Vec4(effects.HasBloom() ? 1 : 0), confusion);
 }
 
 void PostPass::Copy(const GlTarget& source, GlSurface destination) {
@@ -139,8 +145,7 @@ void PostPass::Run(const Filter& filter, GlSurface destination, std::initializer
   for (auto unit = static_cast<GLuint>(textures.size()); unit-- > 0;) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, textures.begin()[unit]);
-    // A depth texture cannot be filtered.
-    glBindSampler(unit, &filter == &shrinkBlurry_ && unit == 1 ? exact_ : smooth_);
+    glBindSampler(unit, smooth_);
   }
   glBindVertexArray(noVertices_);
   device_.DrawArrays(0, 3);

@@ -8,7 +8,7 @@
 namespace zarvo {
 
 // Puts an off-screen picture on a surface, stretched to fit and with bloom and depth of field. Both
-// are worked out at a quarter of the resolution into one layer, so the full size is filled only once.
+// are worked out at a quarter of the resolution, so the full size is filled only once.
 class PostPass {
  public:
   explicit PostPass(GlDevice& device);
@@ -34,7 +34,7 @@ class PostPass {
   GlDevice& device_;
   GlVertexArray noVertices_;
   GlSampler smooth_, exact_;
-  Filter copy_, shrinkBright_, shrinkBlurry_, blur_, combine_, compose_;
+  Filter copy_, shrinkBright_, shrinkBlurry_, blur_, combine_, addGlow_, defocus_;
   GlTarget glow_, wideGlow_, wideSpare_, blurry_, layer_;
 };
 

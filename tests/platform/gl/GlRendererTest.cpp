@@ -1,8 +1,7 @@
-#include "platform/gl/GlRenderer.h"
-
 #include <fmt/core.h>
 
 #include "platform/device/Screen.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/headless/OffscreenDisplay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
@@ -26,7 +25,8 @@ class GlRendererTest : public EngineTest {
 
   // Its camera sees from -1 to 1 each way at z = 1.
   SceneObject& Load(std::string_view children, std::string_view cameraFields = R"("layers": [0])") {
-    return LoadScene(fmt::format(R"({{"Camera": {{"fieldOfView": 90, {}}}, "children": [{}]}})", cameraFields, children));
+    return LoadScene(
+        fmt::format(R"({{"Camera": {{"fieldOfView": 90, {}}}, "children": [{}]}})", cameraFields, children));
   }
 
   static std::string Quad(std::string_view place, std::string_view material) {
@@ -43,9 +43,12 @@ class GlRendererTest : public EngineTest {
 
 TEST_F(GlRendererTest, HidesBlendsAndStacksAlikeAtEveryQuality) {
   Load(Quad(R"("position": [0.5, 0.5, 1])", R"("shader": "Unlit", "color": "#ff0000")") + "," +
-           Quad(R"("position": [0, 1, 2], "scale": [-4, 2, 1])", R"("shader": "Unlit", "color": "#0000ff")") + "," +
-           Quad(R"("position": [-0.5, 0.5, 1])", R"("shader": "Unlit", "color": "#00ff0080", "blend": "Alpha")") + "," +
-           Quad(R"("position": [-0.5, -0.5, 1], "rotation": [0, 180, 0])", R"("shader": "Unlit")") + "," +
+           Quad(R"("position": [0, 1, 2], "scale": [-4, 2, 1])", R"("shader": "Unlit", "color": "#0000ff")") +
+           "," +
+           Quad(R"("position": [-0.5, 0.5, 1])",
+                R"("shader": "Unlit", "color": "#00ff0080", "blend": "Alpha")") +
+           "," + Quad(R"("position": [-0.5, -0.5, 1], "rotation": [0, 180, 0])", R"("shader": "Unlit")") +
+           "," +
            Quad(R"("position": [7.5, 7.5, 10], "scale": 4, "layer": 1)",
                 R"("shader": "Unlit", "color": "#00ff00", "blend": "Additive")") +
            R"(, {"name": "Over", "Camera": {"overlay": true, "fieldOfView": 90, "layers": [1]}})",
@@ -54,8 +57,11 @@ TEST_F(GlRendererTest, HidesBlendsAndStacksAlikeAtEveryQuality) {
   const struct {
     RenderSettings settings;
     int resolution;
-  } cases[] = {{{}, kSide}, {{.renderScale = 0.5f}, kSide}, {{.multisampleInSoftware = true}, kSide},
-               {{.renderScale = 0.5f, .multisampleInSoftware = true}, kSide}, {{}, kSide / 2}};
+  } cases[] = {{{}, kSide},
+               {{.renderScale = 0.5f}, kSide},
+               {{.multisampleInSoftware = true}, kSide},
+               {{.renderScale = 0.5f, .multisampleInSoftware = true}, kSide},
+               {{}, kSide / 2}};
   for (const auto& [settings, resolution] : cases) {
     Global<RenderSettings>() = settings;
     Screen::SetResolution(resolution, resolution);
@@ -69,8 +75,8 @@ TEST_F(GlRendererTest, HidesBlendsAndStacksAlikeAtEveryQuality) {
 
 TEST_F(GlRendererTest, LitSurfacesTakeAmbientLampsAndFog) {
   Load(Quad(R"("position": [-0.5, 0.5, 1])", R"("fog": false)") + "," +
-       Quad(R"("position": [0.5, 0, 1], "scale": [1, 2, 1])", R"("shader": "LitPerPixel", "fog": false)") + "," +
-       Quad(R"("position": [-5, -5, 10], "scale": 10)", "") + R"(,
+       Quad(R"("position": [0.5, 0, 1], "scale": [1, 2, 1])", R"("shader": "LitPerPixel", "fog": false)") +
+       "," + Quad(R"("position": [-5, -5, 10], "scale": 4)", "") + R"(,
        {"Atmosphere": {"sky": "#000033", "ground": "#000033", "fog": ["#ffffff", 0.5], "fogStart": 0, "fogEnd": 5}},
        {"Light": {"color": "#800000"}},
        {"position": [0.5, 0, 0], "Light": {"kind": "Spot", "color": "#00ff00", "range": 100, "spotAngle": 20}})");
@@ -115,9 +121,10 @@ TEST_F(GlRendererTest, DepthOfFieldBlursTheDistanceAndKeepsTheSubjectSharp) {
 }
 
 TEST_F(GlRendererTest, ASteadyFrameAllocatesNothing) {
-  Load(R"({"position": [0, 0, 5], "MeshRenderer": {"mesh": "Cube", "sway": {"turn": {"amount": 9, "seconds": 1}}},
+  Load(
+      R"({"position": [0, 0, 5], "MeshRenderer": {"mesh": "Cube", "sway": {"turn": {"amount": 9, "seconds": 1}}},
            "ParticleSystem": {}, "Light": {}, "Volume": {"bloom": {"intensity": 1}}})",
-       R"("postProcessing": true)");
+      R"("postProcessing": true)");
   RunFor(0.5);
   for (int frame = 0; frame < 3; ++frame) display->Draw().Finish();
   const std::size_t before = AllocationsSoFar();

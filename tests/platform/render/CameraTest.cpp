@@ -1,6 +1,5 @@
-#include "platform/render/Camera.h"
-
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "support/EngineTest.h"
 
 namespace zarvo {
@@ -42,8 +41,8 @@ TEST_F(CameraTest, TheFitSaysWhichExtentAScreenOfAnotherShapeKeeps) {
     Camera::Fit fit;
     int width, height;
     bool keepsWidth;
-  } cases[] = {{Height, 960, 720, false},  {Width, 960, 720, true},     {Width, 1600, 720, true},
-               {Contain, 960, 720, true},  {Contain, 1600, 720, false}, {Cover, 960, 720, false},
+  } cases[] = {{Height, 960, 720, false}, {Width, 960, 720, true},     {Width, 1600, 720, true},
+               {Contain, 960, 720, true}, {Contain, 1600, 720, false}, {Cover, 960, 720, false},
                {Cover, 1600, 720, true}};
   const Vec3 topRight = camera.ScreenToWorldPoint({1280, 720, 10});
   for (const auto& [fit, width, height, keepsWidth] : cases) {

@@ -1,8 +1,7 @@
-#include "platform/render/DrawList.h"
-
 #include <fmt/core.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Sway.h"
 #include "support/EngineTest.h"
@@ -17,7 +16,8 @@ class DrawListTest : public EngineTest {
   DrawListTest() { WriteResource("Tile.png", Texture(100, 100).ToPng()); }
 
   void Build(std::string_view children) {
-    camera = LoadScene(fmt::format(R"({{"Camera": {{"layers": [0]}}, "children": [{}]}})", children)).Get<Camera>();
+    camera = LoadScene(fmt::format(R"({{"Camera": {{"layers": [0]}}, "children": [{}]}})", children))
+                 .Get<Camera>();
     list.Build(*camera);
   }
 
@@ -46,10 +46,12 @@ TEST_F(DrawListTest, SpritesGoByOrderThenFromFarToNearInOneCall) {
 
 TEST_F(DrawListTest, ATiledSpriteKeepsItsBordersAndCutsItsLastTile) {
   WriteResource("Tile.sprite.json", R"({"border": [25, 0, 25, 0], "pivot": [0, 0]})");
-  Build(R"({"position": [0, 0, 5], "SpriteRenderer": {"sprite": "Tile", "drawMode": "Tiled", "size": [1.25, 1]}})");
+  Build(
+      R"({"position": [0, 0, 5], "SpriteRenderer": {"sprite": "Tile", "drawMode": "Tiled", "size": [1.25, 1]}})");
   std::vector<Vec4> spans;  // from and to, in space and in the picture
   for (std::size_t i = 0; i < list.quads.size(); i += 6)
-    spans.emplace_back(list.quads[i].position.x, list.quads[i + 2].position.x, list.quads[i].uv.x, list.quads[i + 2].uv.x);
+    spans.emplace_back(list.quads[i].position.x, list.quads[i + 2].position.x, list.quads[i].uv.x,
+                       list.quads[i + 2].uv.x);
   EXPECT_THAT(spans, testing::UnorderedElementsAre(Vec4(0, 0.25, 0, 0.25), Vec4(0.25, 0.75, 0.25, 0.75),
                                                    Vec4(0.75, 1, 0.25, 0.5), Vec4(1, 1.25, 0.75, 1)));
 }
@@ -71,7 +73,7 @@ TEST(PunchTest, SwingsBackOnlyAsFarAsItsElasticityAndRepeats) {
     for (int i = 0; i < 240; ++i) reached.Add(punch.At(i / 80.0));
     EXPECT_NEAR(reached.max.y, 2, 1e-3);
     EXPECT_GE(reached.min.y, -2 * elasticity);
-    EXPECT_EQ(reached.min.y < 0, elasticity > 0);
+    EXPECT_EQ(reached.min.y<0, elasticity> 0);
     EXPECT_NEAR(punch.At(0.4).y, punch.At(3000.4).y, 1e-3);
   }
 }

@@ -1,7 +1,6 @@
-#include "platform/render/ParticleSystem.h"
-
 #include <fmt/core.h>
 
+#include "platform/render/ParticleSystem.h"
 #include "support/EngineTest.h"
 
 namespace zarvo {
@@ -16,7 +15,8 @@ class ParticleSystemTest : public EngineTest {
 };
 
 TEST_F(ParticleSystemTest, ShowsTheSameNumberWhetherOrNotItWasWatched) {
-  ParticleSystem& watched = Load(R"("emissionRate": 30, "lifetime": 2, "bursts": [{"time": 0.5, "count": 7}])",
+  ParticleSystem& watched = Load(
+      R"("emissionRate": 30, "lifetime": 2, "bursts": [{"time": 0.5, "count": 7}])",
       R"({"name": "Twin", "ParticleSystem": {"emissionRate": 30, "lifetime": 2, "bursts": [{"time": 0.5, "count": 7}]}})");
   for (int frame = 0; frame < 605; ++frame) {
     Step();
@@ -27,7 +27,8 @@ TEST_F(ParticleSystemTest, ShowsTheSameNumberWhetherOrNotItWasWatched) {
 }
 
 TEST_F(ParticleSystemTest, StoppingLetsParticlesFinishAndClearingDoesNot) {
-  ParticleSystem& system = Load(R"("playOnEnable": false)", R"({"name": "Child", "ParticleSystem": {"playOnEnable": false}})");
+  ParticleSystem& system =
+      Load(R"("playOnEnable": false)", R"({"name": "Child", "ParticleSystem": {"playOnEnable": false}})");
   ParticleSystem& child = *system.Object().Find("Child")->Get<ParticleSystem>();
   system.Play(/*withChildren=*/false);
   EXPECT_FALSE(child.IsPlaying());

@@ -1,6 +1,5 @@
-#include "platform/render/Texture.h"
-
 #include "platform/base/Error.h"
+#include "platform/render/Texture.h"
 #include "support/EngineTest.h"
 
 namespace zarvo {
@@ -16,9 +15,13 @@ TEST(TextureTest, ADamagedPictureIsAnErrorThatNamesIt) {
   const std::string whole = Texture(64, 64).ToPng();
   std::string huge = whole;
   huge[17] = 0x10;  // in the width
-  for (const std::string& bytes : {std::string(), std::string("GIF89a"), whole.substr(0, whole.size() / 2), huge}) {
-    EXPECT_THAT([&] { Texture::Load({"Art/Poster.png", bytes}); },
-                testing::ThrowsMessage<ContentError>(testing::StartsWith("Art/Poster.png: ")));
+  for (const std::string& bytes :
+       {std::string(), std::string("GIF89a"), whole.substr(0, whole.size() / 2), huge}) {
+    EXPECT_THAT(
+        [&] {
+          Texture::Load({"Art/Poster.png", bytes});
+        },
+        testing::ThrowsMessage<ContentError>(testing::StartsWith("Art/Poster.png: ")));
   }
 }
 
