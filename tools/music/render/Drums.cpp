@@ -37,20 +37,23 @@ std::vector<Microphone> Microphones() {
        {F::HighPass(60), F::Bell(450, -4), F::Bell(4000, 5)}},
       {{Drum::Hat, Drum::OpenHat}, -13, {F::HighPass(450)}},
       {{Drum::Ride, Drum::Bell}, -14, {F::HighPass(400)}},
-      {{Drum::Crash}, -8, {F::HighPass(350)}},
+      {{Drum::Crash}, -11, {F::HighPass(350)}},
       {{Drum::Clap, Drum::Rim, Drum::Sticks, Drum::Cowbell}, -7, {F::HighPass(200)}},
       {{Drum::Tambourine}, -14, {F::HighPass(800)}},
   };
 }
 
-// The falling tone that gives a kick drum its weight.
-Mono Thump(double hertz) {
+// The falling tone that gives a kick drum its weight, and the click of the beater that lets it through
+// the cymbals.
+Mono Thump(double hertz, Dice& dice) {
+  Filter beater = Filter::BandPass(4500, 0.6);
   Mono thump(Frames(0.25));
   double phase = 0;
   for (std::size_t i = 0; i < thump.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     phase += 2 * std::numbers::pi * hertz * (1 + 1.8 * std::exp(-t / 0.018)) / kRate;
     thump[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.075) * (1 - t / 0.25));
+    thump[i] += beater(static_cast<float>(dice.Between(-3, 3) * std::exp(-t / 0.005)));
   }
   return thump;
 }
@@ -59,7 +62,7 @@ Mono Thump(double hertz) {
 
 Stereo PlayDrums(const Take& take, Dice& dice) {
   const Kit& kit = SoundOf(take, kKits);
-  const Mono thump = Thump(kit.thump);
+  const Mono thump = Thump(kit.thump, dice);
   Stereo out(Frames(take.seconds));
   for (const Microphone& microphone : Microphones()) {
     std::vector<SampledNote> hits;
