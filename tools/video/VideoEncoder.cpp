@@ -83,9 +83,11 @@ struct VideoEncoder::State {
   // A frame's packet is taken only when it is known whether another follows.
   void TakeFrame(bool isLast) {
     for (ogg_packet packet; th_encode_packetout(encoder, isLast, &packet) > 0;) {
-      // Readers number a page's frames from its last key frame, so that must come first on it.
-      if (th_packet_iskeyframe(&packet) > 0) TakePages(ogg_stream_flush);
+      // Other players find a key frame only when it has its page to itself.
+      const bool isKeyFrame = th_packet_iskeyframe(&packet) > 0;
+      if (isKeyFrame) TakePages(ogg_stream_flush);
       ogg_stream_packetin(&stream, &packet);
+      if (isKeyFrame) TakePages(ogg_stream_flush);
     }
     TakePages(isLast ? ogg_stream_flush : ogg_stream_pageout);
   }
