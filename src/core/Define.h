@@ -6,5 +6,6 @@
 #include "core/define/Flow.h"
 #include "core/define/Performance.h"
 #include "core/define/Sounds.h"
+#include "core/define/Storage.h"
 #include "core/define/Switches.h"
 #include "core/define/Tours.h"

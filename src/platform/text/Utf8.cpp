@@ -3,9 +3,13 @@
 #include <bit>
 
 namespace zarvo {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+}  // namespace
 
 char32_t TakeCharacter(std::string_view& text) {
-  constexpr char32_t kReplacement = 0xFFFD;
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
 
@@ -20,6 +24,24 @@ char32_t TakeCharacter(std::string_view& text) {
     text.remove_prefix(1);
   }
   return character;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) characters += TakeCharacter(text);
+  return characters;
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+  constexpr unsigned char kLeads[] = {0x00, 0xC0, 0xE0, 0xF0};
+  std::string text;
+  for (char32_t character : characters) {
+    if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) character = kReplacement;
+    int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    text += static_cast<char>(kLeads[following] | character >> 6 * following);
+    while (following-- > 0) text += static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
+  }
+  return text;
 }
 
 }  // namespace zarvo

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zarvo {
 
 // Takes the first character off a text that is not empty. A malformed byte reads as U+FFFD.
 char32_t TakeCharacter(std::string_view& text);
+
+std::u32string DecodeUtf8(std::string_view text);
+// A number that is no character is written as U+FFFD.
+std::string EncodeUtf8(std::u32string_view characters);
 
 }  // namespace zarvo

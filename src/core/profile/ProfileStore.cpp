@@ -1,0 +1,111 @@
+#include "core/profile/ProfileStore.h"
+
+#include "core/profile/VCrypto.h"
+#include "core/runtime/RecordJson.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/engine/Log.h"
+
+namespace zarvo::ProfileStore {
+namespace {
+
+template <class T>
+void CheckRange(std::string_view name, T value, T least, T most) {
+  if (value < least || value > most) throw FormatError(fmt::format("{} is out of range", name));
+}
+
+// The values that the game uses as positions in its tables.
+void Validate(const Profiles& profile) {
+  CheckRange("Tutorial", profile.Tutorial, Define::TUTORIAL::START, Define::TUTORIAL::DONE);
+  for (const ProfileSongDifficulty& difficulty : profile.songDifficulty) {
+    CheckRange("dicsCollect", difficulty.dicsCollect, 0, ToInt(Define::DISC_TYPE::PLATINUM));
+  }
+}
+
+void Validate(const ProfileSetting& settings) {
+  CheckRange("mLanguage", ToInt(settings.mLanguage), -1, kLanguageCount - 1);
+}
+
+void Validate(const auto&) {}
+
+template <class T>
+T Parse(std::string_view json) {
+  T record = RecordJson::Parse<T>(json);
+  Validate(record);
+  return record;
+}
+
+void SetAside(std::string_view key, std::string_view why) {
+  std::string aside;
+  for (int number = 1; aside.empty() || KeyValueStore::HasKey(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}", key, number);
+  }
+  KeyValueStore::SetString(aside, KeyValueStore::GetString(key));
+  KeyValueStore::DeleteKey(key);
+  Log::Error("The record \"{}\" is damaged ({}) and is kept as \"{}\"", key, why, aside);
+}
+
+template <class T>
+std::optional<T> ReadOrSetAside(std::string_view key, T (*decode)(std::string_view)) {
+  if (!KeyValueStore::HasKey(key)) return std::nullopt;
+  try {
+    return decode(KeyValueStore::GetString(key));
+  } catch (const FormatError& error) {
+    SetAside(key, error.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string Encode(const Profiles& profile) {
+  return VCrypto::Encrypt(RecordJson::Write(profile), Define::ENCRYPT_KEY_VERSION);
+}
+
+Profiles Decode(std::string_view envelope) {
+  return Parse<Profiles>(VCrypto::Decrypt(envelope, Define::ENCRYPT_KEY_VERSION));
+}
+
+std::optional<Profiles> ReadProfile() {
+  if (!KeyValueStore::HasKey(Define::KEY_PROFILES)) return std::nullopt;
+  if (std::optional<Profiles> profile = ReadOrSetAside(Define::KEY_PROFILES, Decode)) return profile;
+
+  std::optional<Profiles> lastGood = ReadOrSetAside(kLastGoodKey, Decode);
+  if (lastGood) KeyValueStore::SetString(Define::KEY_PROFILES, KeyValueStore::GetString(kLastGoodKey));
+  KeyValueStore::Save();
+  return lastGood;
+}
+
+std::string WriteProfile(const Profiles& profile) {
+  std::string envelope = Encode(profile);
+  KeyValueStore::SetString(Define::KEY_PROFILES, envelope);
+  KeyValueStore::SetString(kLastGoodKey, envelope);
+  return envelope;
+}
+
+void DeleteProfile() {
+  KeyValueStore::DeleteKey(Define::KEY_PROFILES);
+  KeyValueStore::DeleteKey(kLastGoodKey);
+}
+
+template <class T>
+bool Read(std::string_view key, T& record) {
+  const std::optional<T> stored = ReadOrSetAside(key, Parse<T>);
+  if (stored) record = *stored;
+  return stored.has_value();
+}
+
+template <class T>
+void Write(std::string_view key, const T& record) {
+  KeyValueStore::SetString(key, RecordJson::Write(record));
+}
+
+template bool Read(std::string_view, ProfileSetting&);
+template bool Read(std::string_view, AgeGate&);
+template bool Read(std::string_view, TrackingEventPlayedMission&);
+template bool Read(std::string_view, TrackingEquipItemTimeSpent&);
+template void Write(std::string_view, const ProfileSetting&);
+template void Write(std::string_view, const AgeGate&);
+template void Write(std::string_view, const TrackingEventPlayedMission&);
+template void Write(std::string_view, const TrackingEquipItemTimeSpent&);
+
+}  // namespace zarvo::ProfileStore

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/runtime/Singleton.h"
+#include "core/runtime/Timer.h"
+
+namespace zarvo {
+
+class Text;
+
+// A component that keeps copies of the label on its object in step with that label.
+class TextUnderlay {
+ public:
+  virtual void UpdateText() = 0;
+  virtual void UpdateAlpha() = 0;
+
+ protected:
+  ~TextUnderlay() = default;
+};
+
+// Keeps the back key from acting on a screen just after it has closed a popup.
+class BackKeyGuard {
+ public:
+  static constexpr float TIME_BACK_KEY_ACTIVE = 0.5f;
+
+  // Once a frame.
+  void Update();
+  // The key went down in this frame, and no popup has been visible for a while.
+  bool IsActiveBackKey() const;
+
+ private:
+  float timeBackKeyActive = 0;
+};
+
+// What all screens share: the back key's guard, and small services for labels and fades.
+class GameUtils final : public Singleton<GameUtils> {
+ public:
+  static constexpr float TITLE_SCALE_4_3 = 0.85f;
+
+  void Update() override;
+
+  bool IsActiveBackKey() const { return backKey_.IsActiveBackKey(); }
+
+  // Counts the label from its number on by `value`. Throws std::invalid_argument when it shows no number.
+  static Tween UpdateAddValue(Text& label, int value, float seconds);
+  static void SetColorText(Text& label, float alpha);
+  static void UpdateTextUnderlay(Text& label);
+  static std::string ReplaceString(std::string_view text, std::string_view from, std::string_view to);
+
+  // 4:3 or narrower.
+  static bool IsScreenRatio4_3();
+  // Gives the title that scale on such a screen, and its full size on a wider one.
+  static void ScaleTitle(SceneObject& title, float scale = TITLE_SCALE_4_3);
+
+  // These act on every image and text of the object and of its active descendants.
+  static void SetInvisibleObject(SceneObject& object);
+  static void FadeObj(SceneObject& object, float alpha, float seconds);
+  static void FadeInObj(SceneObject& object, float seconds) { FadeObj(object, 1, seconds); }
+  static void FadeOutObj(SceneObject& object, float seconds) { FadeObj(object, 0, seconds); }
+
+  // Set by the "cannot go back" popup, and cleared when it has let this timer run out.
+  bool isShowCannotBack = false;
+  Timer timerControl;
+
+ private:
+  BackKeyGuard backKey_;
+};
+
+}  // namespace zarvo
