@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/profile/ProfileMgr.h"
 #include "performance/sound/AudioFadeEffect.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Random.h"
@@ -78,7 +79,7 @@ void SFXManager::PlayBackGround(Define::SFX key, bool isLoop) {
       Resources::TryLoad<AudioClip>(fmt::format("{}{}", BG_MUSIC_LOOP_PATH, Define::GetStringValue(key)));
   asSFXBackGround->SetClip(bgMusicClip);
   asSFXBackGround->SetLoop(isLoop);
-  asSFXBackGround->SetVolume(1);
+  asSFXBackGround->SetVolume(ProfileMgr::Instance().SoundEffects());
   asSFXBackGround->Play();
 }
 
@@ -144,7 +145,7 @@ void SFXManager::LoadClipMusic(std::string_view path) {
 void SFXManager::PlayMusic() {
   if (!asMusic) return;
   asMusic->SetClip(musicClip);
-  asMusic->SetVolume(1);
+  asMusic->SetVolume(ProfileMgr::Instance().MusicVolume());
   asMusic->Play();
 }
 

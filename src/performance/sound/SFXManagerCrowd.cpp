@@ -1,3 +1,5 @@
+#include "core/profile/ProfileMgr.h"
+#include "flow/state/Game.h"
 #include "performance/sound/SFXManager.h"
 
 namespace zarvo {
@@ -8,10 +10,12 @@ using Define::SFX;
 constexpr std::array ARRAY_CROWD_BOO = {SFX::CROWD_BOO_01, SFX::CROWD_BOO_02, SFX::CROWD_BOO_03};
 constexpr std::array ARRAY_CROWD_CHEER = {SFX::CROWD_CHEER_01, SFX::CROWD_CHEER_02, SFX::CROWD_CHEER_03};
 
+bool IsRehearsal() { return Game::Instance().GetIngameMode() == Define::INGAME_MODE::REHEARSAL; }
+
 }  // namespace
 
 void SFXManager::PlayRandomCrowdCheer() {
-  if (IsSFXCrowdPlaying()) return;
+  if (IsSFXCrowdPlaying() || IsRehearsal()) return;
   PlayNextCheer();
   cheerTimer.SetDuration(TIME_WASTE_CHEER);
 }
@@ -20,11 +24,12 @@ void SFXManager::FadeInCrowdCheer(float duration) {
   asSFX->Stop();
   asSFX->SetVolume(0);
   PlayNextCheer();
-  Animate(duration, [this](float t) { asSFX->SetVolume(t); });
+  const float volume = ProfileMgr::Instance().SoundEffects();
+  Animate(duration, [this, volume](float t) { asSFX->SetVolume(volume * t); });
 }
 
 void SFXManager::PlayOutRandomCrowdBoo() {
-  if (!cheerTimer.IsDone() || (IsSFXCrowdPlaying() && IsClipCrowdBoo())) return;
+  if (IsRehearsal() || !cheerTimer.IsDone() || (IsSFXCrowdPlaying() && IsClipCrowdBoo())) return;
   PlayOnOneShotSource(ClipOf(ARRAY_CROWD_BOO[indexCrowdBoo]));
   indexCrowdBoo = (indexCrowdBoo + 1) % ARRAY_CROWD_BOO.size();
 }
@@ -35,6 +40,7 @@ bool SFXManager::IsClipCrowdBoo() const {
 }
 
 void SFXManager::AddMistakes() {
+  if (IsRehearsal() || Game::Instance().GetGameMode() != Define::GAME_MODE::HARD) return;
   if (++mistakesNumber != MAX_MISTAKE) return;
   ResetMistakes();
   PlayOutRandomCrowdBoo();

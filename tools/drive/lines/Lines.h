@@ -6,11 +6,13 @@ namespace zarvo {
 class Driver;
 
 void AddWatchingLines(Driver& driver);
+void AddCareerLines(Driver& driver);
 void AddDeviceLines(Driver& driver);
 void AddUiLines(Driver& driver);
 
 inline void AddAllLines(Driver& driver) {
   AddWatchingLines(driver);
+  AddCareerLines(driver);
   AddDeviceLines(driver);
   AddUiLines(driver);
 }
