@@ -8,18 +8,23 @@ namespace zarvo::music {
 namespace {
 
 constexpr double kSlack = 2e-3;
+constexpr double kQuickRepeat = 0.27;
 
-// Where on the board a drum lies, from 0 on the left to 1 on the right.
-double PlaceOfDrum(const Event& hit) {
+int BarInSection(const Score& score, const Event& event) {
+  return event.bar - score.SectionOf(event).firstBar;
+}
+
+// Where on the board a drum lies, from 0 on the left to 1 on the right. Kick and snare shift a little in
+// every second bar.
+double PlaceOfDrum(const Score& score, const Event& hit) {
+  const bool isShifted = BarInSection(score, hit) % 2 == 1;
   switch (hit.AsDrum()) {
     case Drum::Kick:
-      return hit.pulse == Pulse::Bar || hit.pulse == Pulse::Beat ? 0.24
-             : hit.pulse == Pulse::HalfBar                       ? 0.4
-                                                                 : 0.1;
+      return hit.pulse > Pulse::Beat ? 0.1 : (hit.pulse == Pulse::HalfBar) != isShifted ? 0.4 : 0.24;
     case Drum::Snare:
     case Drum::Clap:
     case Drum::Rim:
-      return hit.pulse == Pulse::Beat ? 0.76 : 0.6;
+      return (hit.pulse == Pulse::Beat) != isShifted ? 0.76 : 0.6;
     case Drum::Crash:
     case Drum::HighTom:
       return 0.9;
@@ -74,7 +79,7 @@ class Placer {
     } else if (pick.kind == Pick::Kind::Swipe) {
       // A swipe goes towards the middle of its half, where it cannot stray onto the other.
       const int column = *lane % kHalfWidth;
-      const bool goesLeft = column == 2 || (column == 1 && pick.event->bar % 8 < 4);
+      const bool goesLeft = column == 2 || (column == 1 && BarInSection(score_, *pick.event) % 8 < 4);
       note.kind = goesLeft ? NoteKind::SwipeLeft : NoteKind::SwipeRight;
       rest = kAfterSwipe;
     }
@@ -85,22 +90,34 @@ class Placer {
       note.steps.push_back({glide->time, at});
     }
     freeAt_[*lane / kHalfWidth] = pick.end + rest - kSlack;
-    if (pick.part != Part::Drums) last_ = {&pick, at};
+    before_ = {&pick, at};
+    if (pick.part != Part::Drums) last_ = before_;
     return note;
   }
 
  private:
+  struct Placed {
+    const Pick* pick = nullptr;
+    int lane = 0;
+  };
+
   std::optional<int> BestLane(const Pick& pick, Layout open) const {
-    const double place = pick.part == Part::Drums ? PlaceOfDrum(*pick.event) : PlaceOfNote(score_, pick);
+    const double place =
+        pick.part == Part::Drums ? PlaceOfDrum(score_, *pick.event) : PlaceOfNote(score_, pick);
     const bool continuesTune =
         last_.pick && last_.pick->part == pick.part && last_.pick->event->bar == pick.event->bar;
+    // One note played again and again is drummed with both thumbs.
+    const bool isRepeat = before_.pick && before_.pick->event->pitches == pick.event->pitches &&
+                          pick.Time() - before_.pick->Time() < kQuickRepeat;
     std::optional<int> best;
     double lowestCost = 0;
     for (int lane = 0, rank = 0; lane < kLaneCount; ++lane) {
       if (!open[lane]) continue;
       double cost = std::abs(rank++ + 0.5 - place * open.count());
       if (pick.Time() < freeAt_[lane / kHalfWidth]) continue;
-      if (continuesTune) {
+      if (isRepeat) {
+        if (lane / kHalfWidth == before_.lane / kHalfWidth) cost += kLaneCount;
+      } else if (continuesTune) {
         const int rise = Sign(pick.event->pitches.front() - last_.pick->event->pitches.front());
         cost += 1.1 * std::abs(Sign(lane - last_.lane) - rise);
       }
@@ -117,10 +134,8 @@ class Placer {
   const Chart& chart_;
   const Style& style_;
   double freeAt_[2] = {};  // by half
-  struct {
-    const Pick* pick = nullptr;
-    int lane = 0;
-  } last_;  // of the tune
+  Placed before_;
+  Placed last_;  // of the tune
 };
 
 }  // namespace
