@@ -133,7 +133,10 @@ void Interpreter::ReadStyle(Arguments& arguments, Context& context) const {
     style.material = static_cast<int>(found - design.materials.begin());
   }
   const std::vector<std::string> bones = arguments.Names("skin");
-  if (!bones.empty()) style.bones.clear();
+  if (!bones.empty()) {
+    style.bones.clear();
+    style.fade = Vec2(arguments.Option("fade").value_or(Value::List{0.0f, 0.0f}).Numbers(2, 2));
+  }
   for (const std::string& name : bones) style.bones.push_back(NodeNamed(name, context));
 }
 

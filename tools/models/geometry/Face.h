@@ -25,6 +25,7 @@ struct Style {
   // The nodes among which its corners find their bones, and over what distance two are blended.
   std::vector<int> bones;
   float blend = 0.04f;
+  Vec2 fade;  // if they differ, the heights in the model over which the first bone gives way to the second
   bool castsShadow = true;
   // The statements whose colours and whose slots it wears.
   int colorOwner = 0;

@@ -95,7 +95,7 @@ void Paint::Map(Faces& faces) const {
   const Bounds bounds = BoundsOf(faces);
   for (Face& face : faces) {
     const Vec3 facing = glm::abs(face.AreaNormal());
-    const float middle = Bearing(face.Center() - bounds.Center());
+    const float middle = Bearing(FractionIn(bounds, face.Center()) - 0.5f);
     for (Corner& corner : face.corners) {
       const Vec3 p = corner.position, f = FractionIn(bounds, p);
       if (projection_ == Projection::Box) {
@@ -104,7 +104,7 @@ void Paint::Map(Faces& faces) const {
         continue;
       }
       // A face that lies across the seam keeps to the side that its middle is on.
-      const float bearing = middle + std::remainder(Bearing(p - bounds.Center()) - middle, 1.0f);
+      const float bearing = middle + std::remainder(Bearing(f - 0.5f) - middle, 1.0f);
       const std::array<Vec2, 4> projected = {{{f.x, f.y}, {f.x, f.z}, {f.z, f.y}, {Clamp01(bearing), f.y}}};
       corner.uv =
           glm::mix(Vec2(region_), Vec2(region_.z, region_.w), projected[static_cast<int>(*projection_)]);

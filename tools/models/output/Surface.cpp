@@ -56,6 +56,11 @@ class Weighing {
   void Weigh(const Style& style, Vertex& vertex) const {
     vertex.bones.fill(style.bones.empty() ? style.node : style.bones.front());
     if (style.bones.size() < 2) return;
+    if (style.fade.x != style.fade.y) {
+      vertex.bones = {style.bones[0], style.bones[1]};
+      vertex.secondWeight = Clamp01((vertex.position.y - style.fade.x) / (style.fade.y - style.fade.x));
+      return;
+    }
     std::vector<std::pair<float, int>> nearest;
     for (const int bone : style.bones)
       nearest.emplace_back(Distance(vertex.position, bone, style.bones), bone);
