@@ -1,0 +1,151 @@
+#include "core/profile/ProfileHost.h"
+#include "core/profile/ProfileTest.h"
+
+namespace zarvo {
+namespace {
+
+struct RecordingHost : ProfileHost {
+  CloudRead LastCloudRead() const override { return cloud; }
+  void SaveToCloud(std::string_view envelope) override {
+    uploads.push_back(ProfileStore::Decode(envelope));
+    cloud = {false, std::string(envelope), cloud.signedUserID};
+  }
+  void ShowConflictPopup(const Profiles& local, const Profiles& remote) override {
+    shownCoins = {local.Coin, remote.Coin};
+  }
+  void SetTutorialStep(Define::TUTORIAL step) override { tutorial = step; }
+
+  CloudRead cloud = {.signedUserID = "me"};
+  std::vector<Profiles> uploads;
+  std::vector<int> shownCoins;
+  Define::TUTORIAL tutorial{};
+};
+
+class CloudTest : public ProfileTest {
+ protected:
+  // Starts with these two copies; an empty text is no copy.
+  void Start(const std::string& local, const std::string& cloud) {
+    Relaunch();
+    KeyValueStore::DeleteAll();
+    if (!local.empty()) KeyValueStore::SetString("profiles", local);
+    auto owned = std::make_unique<RecordingHost>();
+    host = owned.get();
+    ProfileHost::Plug(std::move(owned));
+    host->cloud = {!cloud.empty(), cloud, "me"};
+    Boot();
+  }
+
+  void CloudAnswers() {
+    host->cloud.isReceivedDataFromCloud = true;
+    Profile().CheckConflict(false);
+  }
+
+  static std::string Copy(std::string user, int version, int coins = 0) {
+    return ProfileStore::Encode(
+        {.saveVersion = version, .userID = user, .Tutorial = Define::TUTORIAL::DONE, .Coin = coins});
+  }
+
+  RecordingHost* host = nullptr;
+};
+
+TEST_F(CloudTest, TheLocalProfileIsUploadedOnlyWhenNothingCanBeLost) {
+  const struct {
+    const char* what;
+    std::string local, cloud;
+    bool conflict;
+    int uploadedAs;
+  } cases[] = {
+      {"first launch", "", "", false, 0},
+      {"no answer yet", Copy("me", 5), "", false, 0},
+      {"level", Copy("me", 5), Copy("me", 5), false, 6},
+      {"ahead", Copy("NULL", 7), Copy("me", 5), false, 8},
+      {"behind", Copy("me", 5), Copy("me", 6), true, 0},
+      {"another's in the cloud", Copy("me", 5), Copy("you", 1), true, 0},
+      {"another's on the device", Copy("you", 9), Copy("me", 1), true, 0},
+      {"fresh install", "", Copy("me", 1), true, 0},
+      {"damaged on the device", "junk", Copy("me", 0), true, 0},
+      {"damaged in the cloud", Copy("me", 5), "junk", true, 0},
+  };
+  for (const auto& [what, local, cloud, conflict, uploadedAs] : cases) {
+    Start(local, cloud);
+    EXPECT_EQ(Profile().isNeedToDisplayConlictPopup, conflict) << what;
+    EXPECT_EQ(Profile().IsLoaded(), !conflict) << what;
+    EXPECT_EQ(host->uploads.empty() ? 0 : host->uploads[0].saveVersion, uploadedAs) << what;
+  }
+}
+
+TEST_F(CloudTest, AnEmptyCloudGetsOnlyAProfileOfThisAccountOrOfNone) {
+  for (const auto& [user, uploads] : {std::pair{"me", 1}, {"NULL", 1}, {"you", 0}}) {
+    Start(Copy(user, 1), "");
+    CloudAnswers();
+    EXPECT_EQ(host->uploads.size(), uploads) << user;
+  }
+}
+
+TEST_F(CloudTest, AnAnswerDuringPlayKeepsWhatIsNotSavedYet) {
+  for (const std::string& cloud : {std::string(), Copy("me", 5), Copy("me", 6)}) {
+    Start(Copy("me", 5), "");
+    Profile().Coin() = 900;
+    FirstSong().dicsCollect = 3;
+    Database::GetListAchievement()[0].isClaimed[0] = true;
+    host->cloud.loadedData = cloud;
+    CloudAnswers();
+    if (Profile().isNeedToDisplayConlictPopup) Profile().ChooseLocalProfile();
+
+    EXPECT_EQ(FirstSong().dicsCollect, 3);
+    EXPECT_TRUE(Database::GetListAchievement()[0].isClaimed[0]);
+    ASSERT_EQ(host->uploads.size(), 1);
+    EXPECT_EQ(host->uploads[0].Coin, 900);
+    EXPECT_EQ(host->uploads[0].Disc, 3);
+  }
+}
+
+TEST_F(CloudTest, ChoosingTheLocalCopySettlesTheConflict) {
+  Start(Copy("you", 2, 10), Copy("me", 6, 20));
+  Profile().ShowPopupConflict();
+  EXPECT_THAT(host->shownCoins, testing::ElementsAre(10, 20));
+  EXPECT_FALSE(Profile().isSolveConflict);
+
+  Profile().ChooseLocalProfile();
+  EXPECT_TRUE(Profile().isSolveConflict);
+  EXPECT_EQ(host->tutorial, Define::TUTORIAL::DONE);
+  CloudAnswers();
+  EXPECT_FALSE(Profile().isNeedToDisplayConlictPopup);
+  EXPECT_EQ(host->uploads.back().Coin, 10);
+  EXPECT_EQ(host->uploads.back().saveVersion, 4);
+}
+
+TEST_F(CloudTest, ChoosingTheCloudCopyReplacesANewProfileAchievementsAndAll) {
+  Start("", "");
+  host->cloud.loadedData = Sealed(R"({"saveVersion": 3, "userID": "me", "Tutorial": 61, "Coin": 20,
+      "songDifficulty": [{"ID": "SD001", "dicsCollect": 2}], "achievementList": [{"mType": 1, "isClaimed": [true, false, false]}]})");
+  CloudAnswers();
+  Profile().ShowPopupConflict();
+  EXPECT_THAT(host->shownCoins, testing::ElementsAre(200, 20));
+  Profile().ChooseCloudProfile();
+  EXPECT_EQ(host->tutorial, Define::TUTORIAL::DONE);
+  EXPECT_EQ(host->uploads.at(0).saveVersion, 4);
+
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 20);
+  EXPECT_EQ(FirstSong().dicsCollect, 2);
+  EXPECT_TRUE(Database::GetListAchievement()[1].isClaimed[0]);
+}
+
+TEST_F(CloudTest, AnUnreadableCloudCopyIsNeverAdoptedAndReplacedOnlyByChoice) {
+  const std::string unreadable = Sealed(R"({"userID": "secret-account", "Coin": )");
+  Start(Copy("me", 5, 10), unreadable);
+  Profile().ChooseCloudProfile();
+  CloudAnswers();
+  EXPECT_EQ(Profile().Coin(), 10);
+  EXPECT_FALSE(Profile().isNeedToDisplayConlictPopup);
+  EXPECT_TRUE(host->uploads.empty());
+  EXPECT_THAT(log, testing::Each(testing::Not(testing::HasSubstr("secret-account"))));
+
+  Start(Copy("me", 5, 10), unreadable);
+  Profile().ChooseLocalProfile();
+  EXPECT_EQ(host->uploads.at(0).Coin, 10);
+}
+
+}  // namespace
+}  // namespace zarvo

@@ -1,0 +1,189 @@
+#include <fmt/core.h>
+
+#include "core/profile/ProfileTest.h"
+#include "platform/base/Files.h"
+#include "platform/crypto/Crypto.h"
+
+namespace zarvo {
+namespace {
+
+using namespace Define;
+
+const std::string kPrefix(32, 'p');
+
+std::string Enciphered(std::string_view plain) {
+  return EncodeBase64(EncryptAes256Ecb(plain, ENCRYPT_KEY_VERSION));
+}
+
+class SaveTest : public ProfileTest {
+ protected:
+  std::string OpenSsl(std::string_view arguments, std::string_view input) const {
+    std::string key;
+    for (const char c : ENCRYPT_KEY_VERSION) key += fmt::format("{:02x}", c);
+    const std::string in = folder / "in";
+    const std::string out = folder / "out";
+    WriteFile(in, input);
+    EXPECT_EQ(std::system(
+                  fmt::format("openssl enc {} -aes-256-ecb -K {} -in '{}' -out '{}'", arguments, key, in, out)
+                      .c_str()),
+              0);
+    return ReadFile(out);
+  }
+};
+
+TEST_F(SaveTest, TheOpensslCommandOpensOurEnvelopeAndWeOpenItsOwn) {
+  Boot();
+  Profile().Save();
+  const std::string plain = OpenSsl("-d -a -A", KeyValueStore::GetString("profiles"));
+  EXPECT_THAT(
+      plain.substr(32, 140),
+      testing::ContainsRegex(R"(^MySaltIndacationString\{[0-9]+\}\{"structureVersion":1,"saveVersion":0,)"
+                             R"("userID":"NULL","Tutorial":0,"Coin":200,"Disc":0,)"));
+
+  // The salt is two characters, six bytes and three UTF-16 units long.
+  KeyValueStore::SetString("profiles",
+                           OpenSsl("-a", kPrefix + R"(MySaltIndacationString{3}{"Coin":4321}é🎸)"));
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 4321);
+  EXPECT_EQ(Profile().CostumesUnlocked(), 4);
+}
+
+TEST_F(SaveTest, AnEnvelopeGivesBackAnyTextAndIsNeverTheSame) {
+  for (int i = 0; i < 200; ++i) {
+    for (const char* text : {"", "}{ größer 音楽 🎸"})
+      ASSERT_EQ(VCrypto::Decrypt(Sealed(text), ENCRYPT_KEY_VERSION), text);
+  }
+  EXPECT_NE(Sealed("same"), Sealed("same"));
+  EXPECT_EQ(VCrypto::Decrypt(Enciphered(kPrefix + "no marker"), ENCRYPT_KEY_VERSION), "no marker");
+}
+
+TEST_F(SaveTest, AFirstStartWritesOnlyTheAgeGateAndNothingIsSavedBeforeAProfileIsLoaded) {
+  Profile().Save();
+  EXPECT_EQ(Profile().SaveProfile(), "");
+  Boot();
+  EXPECT_FALSE(Profile().HasProfile());
+  EXPECT_FALSE(KeyValueStore::HasKey("settings"));
+  EXPECT_EQ(KeyValueStore::GetString("ageGate"),
+            R"({"mIsAgreed":false,"mIsShowedParentInfo":false,"mIsRequestLocalPush":false,"mAge":-1})");
+  EXPECT_EQ(Profile().GetArrCostumeID()[2], Database::GetCostume(COSTUME_CHAR::ULVO, 0)->ID);
+  EXPECT_THAT(Profile().GetArrSpecialMoveID(), testing::ElementsAre("TS02", "KS01", "US01", "DS01"));
+
+  Profile().Initialize();
+  const Profiles saved = ProfileStore::Decode(Profile().SaveProfile());
+  EXPECT_EQ(saved.songDifficulty.size(), 61);
+  EXPECT_EQ(saved.achievementList.size(), 10);
+}
+
+TEST_F(SaveTest, EveryKindOfProgressIsThereAfterARestart) {
+  Boot();
+  FirstSong() = {.ID = "SD001",
+                 .dicsCollect = 2,
+                 .bestScore = 11,
+                 .performSpecialMoves = 12,
+                 .TotalSpecialMoves = 13,
+                 .perfectCombo = 14};
+  Database::SetUnlockConcertVenuesByIndex(3, true);
+  Database::GetCostume(COSTUME_CHAR::DORAL, 1)->status = ITEM_STATUS::UNLOCK;
+  Database::GetCostume(COSTUME_CHAR::DORAL, 0)->SetBodyID("DT_HiVis");
+  Database::GetCostumeItem("DT_HiVis")->newStatus = NEW_STATUS::NEW;
+  Database::GetSMItem("KS02")->isPlayed = true;
+  Database::GetArchiveFact("ARF007")->newStatus = NEW_STATUS::DONE;
+  Database::GetListAchievement()[4].isClaimed[1] = true;
+  Profile().SetCostumeID(COSTUME_CHAR::DORAL, 1);
+  Profile().MusicVolume() = 0.3f;
+  Profile().GetEquipTimeSpentArr()[2].itemTypeList[1] = 8;
+  Profile().SaveEventSingleMissionPlayedOnLocal({.score = 99});
+  Profile().Save();
+
+  Reboot();
+  const SongDifficulty& song = FirstSong();
+  EXPECT_EQ(std::tuple(song.unlocked, song.bestScore, song.performSpecialMoves, song.TotalSpecialMoves,
+                       song.perfectCombo),
+            std::tuple(false, 11, 12, 13, 14));
+  EXPECT_EQ(Profile().Disc(), 2);
+  EXPECT_TRUE(Database::VenuesIsUnlocked(3));
+  EXPECT_EQ(Database::GetCostume(COSTUME_CHAR::DORAL, 1)->status, ITEM_STATUS::UNLOCK);
+  EXPECT_EQ(Database::GetCostume(COSTUME_CHAR::DORAL, 0)->GetBodyID(), "DT_HiVis");
+  EXPECT_EQ(Database::GetCostumeItem("DT_HiVis")->newStatus, NEW_STATUS::NEW);
+  EXPECT_TRUE(Database::GetSMItem("KS02")->isPlayed);
+  EXPECT_EQ(Database::GetArchiveFact("ARF007")->newStatus, NEW_STATUS::DONE);
+  EXPECT_TRUE(Database::GetListAchievement()[4].isClaimed[1]);
+  EXPECT_EQ(Profile().GetCostumeIndex(COSTUME_CHAR::DORAL), 1);
+  EXPECT_EQ(Profile().MusicVolume(), 0.3f);
+  EXPECT_EQ(Profile().GetEquipTimeSpentArr()[2].itemTypeList[1], 8);
+  EXPECT_EQ(Profile().GetTrackingEventPlayedMission().score, 99);
+
+  Profile().ResetAll();
+  Reboot();
+  EXPECT_EQ(Database::GetCurrentDisc(), 0);
+}
+
+TEST_F(SaveTest, AProfileOfAnotherCatalogueKeepsItsEntriesAndGainsTheNewOnes) {
+  KeyValueStore::SetString("profiles", Sealed(R"({"concertVenues": [{"ID": "CV099", "isUnlocked": true}],
+      "arrCostumeID": ["gone", "", "", ""], "costumeItemsStatus": [{"ID": "TA_KC", "status": 0, "newStatus": 1}]})"));
+  Boot();
+  EXPECT_EQ(Database::GetCostumeItem("TA_KC")->newStatus, NEW_STATUS::DONE);
+  EXPECT_EQ(Profile().GetCostumeIndex(COSTUME_CHAR::TAVO), 0);
+  const Profiles saved = ProfileStore::Decode(Profile().SaveProfile());
+  ASSERT_EQ(saved.concertVenues.size(), 11);
+  EXPECT_TRUE(saved.concertVenues[0].isUnlocked);
+  EXPECT_EQ(saved.concertVenues[1].ID, "CV001");
+}
+
+TEST_F(SaveTest, ADamagedProfileIsKeptAsideAndTheLastGoodOneTakesItsPlace) {
+  Boot();
+  Profile().Coin() = 777;
+  Profile().Save();
+  const std::string damaged[] = {
+      "",
+      "not base64!",
+      KeyValueStore::GetString("profiles").substr(0, 400),
+      VCrypto::Encrypt("{}", std::string(32, 'k')),
+      Enciphered("short"),
+      Enciphered(kPrefix + "MySaltIndacationString{99}{}"),
+      Enciphered(kPrefix + "MySaltIndacationString}{"),
+      Sealed("{"),
+      Sealed("null"),
+      Sealed(R"({"Coin": "many"})"),
+      Sealed(R"({"Coin": 3000000000})"),
+      Sealed(R"({"Tutorial": 62})"),
+      Sealed(R"({"arrCostumeID": ["one"]})"),
+      Sealed(R"({"songDifficulty": [{"dicsCollect": 4}]})"),
+      Sealed(R"({"achievementList": [{"isClaimed": []}]})"),
+  };
+  for (const std::string& text : damaged) {
+    KeyValueStore::SetString("profiles", text);
+    Reboot();
+    EXPECT_EQ(Profile().Coin(), 777) << text;
+    Profile().Save();
+  }
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    EXPECT_EQ(KeyValueStore::GetString(fmt::format("profiles.damaged-{}", i + 1), "absent"), damaged[i]);
+  }
+}
+
+TEST_F(SaveTest, WithNothingGoodLeftTheGameStartsFresh) {
+  KeyValueStore::SetString("profiles", "junk");
+  KeyValueStore::SetString(ProfileStore::kLastGoodKey, "more junk");
+  KeyValueStore::SetString("settings", R"({"mLanguage": 14})");
+  KeyValueStore::SetString("ageGate", "{");
+  Boot();
+  Profile().Save();
+  EXPECT_EQ(Profile().Coin(), 200);
+  EXPECT_EQ(Profile().Language(), Language::NONE);
+  for (const std::string key : {"profiles", "profilesLastGood", "settings", "ageGate"}) {
+    EXPECT_TRUE(KeyValueStore::HasKey(key + ".damaged-1")) << key;
+  }
+}
+
+TEST_F(SaveTest, ADamagedStoreLosesNoProgress) {
+  Boot();
+  Profile().Coin() = 777;
+  Profile().Save();
+  WriteFile(options.dataFolder + "/store.db", std::string(5000, 'x'));
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 777);
+}
+
+}  // namespace
+}  // namespace zarvo
