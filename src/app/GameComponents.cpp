@@ -1,9 +1,11 @@
 #include "app/GameComponents.h"
 
+#include "app/DirectStart.h"
 #include "core/CoreComponents.h"
 #include "flow/state/DisableTouch.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "performance/PerformanceComponents.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/scene/ComponentTypes.h"
 
@@ -12,7 +14,8 @@ namespace zarvo {
 void AddGameComponents(ComponentTypes& types) {
   AddCoreComponents(types);
   types.Add<DisableTouch, Game, GameEventMgr>();
-  types.Add<SFXManager>();
+  types.Add<DirectStart, SFXManager>();
+  AddPerformanceComponents(types);
 }
 
 }  // namespace zarvo

@@ -6,6 +6,7 @@
 #include "core/text/Localization.h"
 #include "flow/state/Game.h"
 #include "performance/chart/GameData.h"
+#include "performance/control/GameManager.h"
 #include "platform/base/Error.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
@@ -74,6 +75,7 @@ Asset<Sprite> Game::GetSpriteRehearsal(std::string_view difficultyID) const {
 void Game::StartGamePlay() {
   ActiveStudioCamera(false);
   LoadGameData();
+  GameManager::Instance().SetState(Define::GAME_STATE::INIT);
   Screen::SetNeverSleep(true);
 }
 

@@ -1,5 +1,6 @@
 #include "performance/chart/GameData.h"
 
+#include "performance/control/GameManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Global.h"
@@ -38,6 +39,8 @@ void GameData::ClearBeatInfo() { Current().beats.clear(); }
 
 void GameData::UnloadSong() {
   if (!Current().audiosClip.empty()) {
+    GameManager::Instance().StopAudios();
+    GameManager::Instance().ReleaseStems();
     Current().Reset();
   }
   UnloadAudio(audioClipList());

@@ -1,5 +1,6 @@
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
+#include "performance/control/GameManager.h"
 #include "performance/sound/SFXManager.h"
 
 namespace zarvo {
@@ -30,6 +31,7 @@ void SFXManager::FadeInCrowdCheer(float duration) {
 
 void SFXManager::PlayOutRandomCrowdBoo() {
   if (IsRehearsal() || !cheerTimer.IsDone() || (IsSFXCrowdPlaying() && IsClipCrowdBoo())) return;
+  if (GameManager::HasInstance() && GameManager::Instance().IsStateSpecialMove()) return;
   PlayOnOneShotSource(ClipOf(ARRAY_CROWD_BOO[indexCrowdBoo]));
   indexCrowdBoo = (indexCrowdBoo + 1) % ARRAY_CROWD_BOO.size();
 }

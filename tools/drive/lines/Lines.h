@@ -9,12 +9,14 @@ void AddWatchingLines(Driver& driver);
 void AddCareerLines(Driver& driver);
 void AddDeviceLines(Driver& driver);
 void AddUiLines(Driver& driver);
+void AddPerformanceLines(Driver& driver);
 
 inline void AddAllLines(Driver& driver) {
   AddWatchingLines(driver);
   AddCareerLines(driver);
   AddDeviceLines(driver);
   AddUiLines(driver);
+  AddPerformanceLines(driver);
 }
 
 }  // namespace zarvo

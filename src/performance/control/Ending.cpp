@@ -1,0 +1,83 @@
+#include "flow/state/Game.h"
+#include "flow/state/GameEventMgr.h"
+#include "performance/chart/GameData.h"
+#include "performance/control/GameManager.h"
+#include "performance/lanes/BoardGameManager.h"
+#include "performance/sound/SFXManager.h"
+
+namespace zarvo {
+
+using Define::GAME_STATE;
+
+bool GameManager::CheckConcertCancel() {
+  if (!isMissingNote) return false;
+  missingTime += Time::Delta();
+  const bool isNearTheEnd = isCheckEndGame || GameData::GetLastBeatTime() <=
+                                                  currentTime + Define::LAST_DURATION_TO_SKIP_CONCERT_CANCEL;
+  if (missingTime <= Define::MISSING_TIME || isNearTheEnd) return false;
+
+  StopAudios();
+  GameEventMgr::SendEvent("concert_cancelled");
+  state = GAME_STATE::CANCEL;
+  missingTime = 0;
+  return true;
+}
+
+bool GameManager::CheckEndOfSong() {
+  if (!isCheckEndGame) {
+    if (currentTime < GameData::GetLastBeatTime()) return false;
+    isCheckEndGame = true;
+    timeControlEndGame = 0;
+    durationOfSong = SongLength(GameData::GetLastBeatTime());
+  }
+
+  timeControlEndGame += Time::Delta();
+  if (!isFadeOut && !HasLiveNotes()) {
+    isFadeOut = true;
+    if (!IsRehearsal()) SFXManager::Instance()->PlayCrowdEnd();
+    BoardGameManager::Instance().FadeOut();
+  }
+  if (durationOfSong > currentTime + Define::SECOND_PER_FRAME) return false;
+
+  isCheckEndGame = false;
+  timeControlEndGame = 0;
+  StopAllIngameParticlesBasic();
+  if (IsRehearsal()) {
+    RehearsalResult();
+  } else {
+    state = GAME_STATE::ENDGAME;
+  }
+  return true;
+}
+
+void GameManager::RehearsalResult() {
+  state = GAME_STATE::REHEARSAL_RESULT;
+  StopAudios();
+  GameEventMgr::SendEvent("rehearsal_result");
+}
+
+void GameManager::UpdateEndGame() {
+  timeControlEndGame += Time::Delta();
+  if (timeControlEndGame < Define::DELAY_END_GAME) return;
+
+  SFXManager::Instance()->FadeOutBG();
+  if (Game::Instance().isDemoTutorial == Define::TUTORIAL_TYPE::ADVANCED_TUTORIAL_REPLAY) {
+    state = GAME_STATE::NONE;
+    GameEventMgr::SendEvent("ingame_to_waiting");
+  } else {
+    GameEventMgr::SendEvent("end_game");
+    state = GAME_STATE::RESULT;
+  }
+}
+
+void GameManager::CheatFinishGame() {
+  OnResumeGame();
+  Time::SetScale(1);
+  CleanAllNote();
+  SFXManager::Instance()->FadeVolumeOutBackGround(0, 0);
+  GameEventMgr::SendEvent("end_game");
+  state = GAME_STATE::RESULT;
+  StopAudios();
+}
+
+}  // namespace zarvo

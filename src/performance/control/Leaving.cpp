@@ -1,0 +1,68 @@
+#include "core/catalogue/Database.h"
+#include "core/profile/ProfileMgr.h"
+#include "flow/state/Game.h"
+#include "flow/state/GameEventMgr.h"
+#include "performance/control/GameManager.h"
+
+namespace zarvo {
+namespace {
+
+using Define::VIEW;
+
+// Leads the player on to whatever follows the difficulty just played, if his discs allow it, and
+// gives the screen on which he finds it.
+VIEW StepToNextSong(Game& game) {
+  const SongDifficulty* played = Database::GetSongDifficultyBy(game.GetSongDifficultyIndex());
+  const SongDifficulty* following = Database::GetSongDifficultyBy(game.GetSongDifficultyIndex() + 1);
+  if (!played || !following) return VIEW::SONG;
+
+  const SongsInVenues* song = Database::GetSongByID(played->songID);
+  const SongsInVenues* nextSong = Database::GetSongByID(following->songID);
+  const ConcertVenues* venue =
+      song && nextSong ? Database::GetConcertVenuesByID(nextSong->concertVenuesID) : nullptr;
+  if (!venue || song == nextSong || Database::GetCurrentDisc() < venue->discRequirement) return VIEW::SONG;
+
+  if (venue->ID != song->concertVenuesID && !venue->unlocked) return VIEW::VENUE;
+  ++game.mSongIndex;
+  return VIEW::SONG;
+}
+
+}  // namespace
+
+void GameManager::OnReplay() {
+  StopAudios();
+  OnResumeGame();
+  SetState(Define::GAME_STATE::RESET);
+}
+
+void GameManager::OnRestartFromConcertCancelled() {
+  OnReplay();
+  GameEventMgr::SendEvent("Restart_Game");
+}
+
+void GameManager::OnNext() {
+  AbandonPause();
+  if (!IsRehearsal()) StepToNextSong(Game::Instance());
+  GameEventMgr::SendEvent("Back to Waiting");
+}
+
+void GameManager::OnBackToMainMenu() {
+  Time::SetScale(1);
+  ProfileMgr::Instance().ResetTrackingEventPlayedMission();
+}
+
+void GameManager::OnSelectSong() { AbandonPause(); }
+
+void GameManager::BackToOtherViewFromIngame() { AbandonPause(); }
+
+void GameManager::SongSelectionFromConcertCancelled() {
+  state = Define::GAME_STATE::NONE;
+  GameEventMgr::SendEvent("Waiting_Song_Selection");
+}
+
+void GameManager::GoHomeFromConcertCancelled() {
+  GameEventMgr::SendEvent("Waiting_Go_Home");
+  OnBackToMainMenu();
+}
+
+}  // namespace zarvo

@@ -1,0 +1,53 @@
+#include "core/profile/ProfileMgr.h"
+#include "flow/state/GameEventMgr.h"
+#include "performance/control/GameManager.h"
+
+namespace zarvo {
+
+using Define::GAME_STATE;
+
+bool GameManager::CanPause() const {
+  return state != GAME_STATE::CANCEL && state != GAME_STATE::RESULT && state != GAME_STATE::REHEARSAL_RESULT;
+}
+
+bool GameManager::CanInterruptIngame() const { return state >= GAME_STATE::INGAME && !audioSources.empty(); }
+
+// Before the notes set out there is no song time to keep.
+bool GameManager::KeepsSongTime() const {
+  return (state < GAME_STATE::INIT || state > GAME_STATE::INTRO) && !audioSources.empty();
+}
+
+void GameManager::OnPauseGameOnly() {
+  if (isGamePaused) return;
+  isGamePaused = true;
+  Time::SetScale(0);
+  if (KeepsSongTime()) BeginInterrupt();
+}
+
+void GameManager::OnPauseGame() {
+  if (!CanPause()) return;
+  OnPauseGameOnly();
+  ProfileMgr::Instance().SaveLocalTracking();
+  GameEventMgr::SendEvent("ingame_pause");
+}
+
+void GameManager::OnResumeGame() {
+  if (!isGamePaused) return;
+  isGamePaused = false;
+  Time::SetScale(1);
+  // The play is no longer one that ended in a pause, whenever the pause began.
+  ProfileMgr::Instance().ResetTrackingEventPlayedMission();
+  if (KeepsSongTime()) EndInterrupt();
+}
+
+void GameManager::SetBackToGameCountdown() { Time::SetScale(1); }
+
+// Time runs again for the way out, and the song stays where it was.
+void GameManager::AbandonPause() {
+  if (!isGamePaused) return;
+  isGamePaused = false;
+  Time::SetScale(1);
+  state = GAME_STATE::NONE;
+}
+
+}  // namespace zarvo

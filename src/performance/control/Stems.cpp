@@ -1,0 +1,75 @@
+#include "performance/chart/GameData.h"
+#include "performance/control/GameManager.h"
+#include "performance/sound/AudioFadeEffect.h"
+#include "performance/sound/SFXManager.h"
+#include "platform/audio/AudioSource.h"
+
+namespace zarvo {
+
+void GameManager::PlayAudio(float delay) {
+  if (WasAudioPlayed()) return;
+  MarkAudioWasPlayed();
+  stemStart_ = StartRoutine(StartStems(delay));
+}
+
+Routine GameManager::StartStems(float delay) {
+  do co_await NextFrame();
+  while (isGamePaused);
+  if (!audioSources.empty()) ScheduleStems(delay);
+}
+
+void GameManager::StopAudios() {
+  StopRoutine(stemStart_);
+  StopStems();
+  SFXManager::Instance()->Stop();
+}
+
+void GameManager::DisableSong(int stem) {
+  if (stem < 0 || stem >= std::ssize(arrTimeCounter)) return;
+  arrTimeCounter[stem] = 0;
+  FadeStems(StemsFollowing(stem, mainVocal, HasPiano()), AUDIO_VOLUME_IN_AP, 0);
+}
+
+void GameManager::EnableSong(int stem) {
+  if (stem < 0 || stem >= std::ssize(arrTimeCounter)) return;
+  arrTimeCounter[stem] = -1;
+  FadeStems(StemsFollowing(stem, mainVocal, HasPiano()), 0, AUDIO_VOLUME_IN_AP);
+}
+
+void GameManager::EnableSongHalfVolume(int stem) {
+  if (stem < 0 || stem >= kStemCount) return;
+  FadeStems(WithPiano(stem, HasPiano()) & silentStems_, 0, HALF_VOLUME);
+}
+
+void GameManager::UpdateMutedStems() {
+  for (int stem = 0; stem < std::ssize(arrTimeCounter); ++stem) {
+    float& mutedFor = arrTimeCounter[stem];
+    if (mutedFor < 0 || (mutedFor += Time::Delta()) < Define::TIME_ENABLE_MUSIC_LAYER) continue;
+    mutedFor = -1;
+    EnableSongHalfVolume(stem);
+  }
+}
+
+void GameManager::FadeStems(StemSet stems, float from, float to) {
+  for (int stem = 0; stem < kStemCount; ++stem) {
+    if (!stems[stem]) continue;
+    silentStems_[stem] = to == 0;
+    // A fade would start a source that is not playing, out of step with the rest.
+    if (AudioSource* source = Stem(stem); source && source->IsPlaying())
+      StartRoutine(AudioFadeEffect::FadeVolumeIn(source, TIME_DELAY_AUDIO_TRACK, from, to));
+    else if (source)
+      source->SetVolume(to);
+  }
+}
+
+bool GameManager::HasPiano() const {
+  const SongInfo* song = GameData::GetInfo();
+  return song && std::ssize(song->audios) > kSharedStem && Contains(song->audios[kSharedStem], "PIANO");
+}
+
+void GameManager::SetMissingNote(bool isMissing) {
+  isMissingNote = isMissing;
+  if (!isMissing) missingTime = 0;
+}
+
+}  // namespace zarvo

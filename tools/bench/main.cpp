@@ -1,0 +1,48 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "bench/Bench.h"
+#include "drive/ScratchFolder.h"
+
+namespace zarvo::bench {
+namespace {
+
+struct Measurement {
+  std::string name;
+  void (*run)(const DriveOptions&, Figures&);
+};
+
+int Main(int argc, char** argv) {
+  const Measurement measurements[] = {
+      {"sync", MeasureSync},
+      {"allocations", MeasureAllocations},
+      {"speed", MeasureSpeed},
+  };
+
+  std::vector<std::string> names, chosen;
+  for (const Measurement& measurement : measurements) names.push_back(measurement.name);
+  CLI::App app("Measures Zarvo as it is played, and prints the figures as one JSON object", "bench");
+  app.add_option("MEASUREMENT", chosen, "By default all")->check(CLI::IsMember(names));
+  CLI11_PARSE(app, argc, argv);
+
+  Figures figures = Figures::object();
+  for (const Measurement& measurement : measurements) {
+    if (!chosen.empty() && std::ranges::count(chosen, measurement.name) == 0) continue;
+    const ScratchFolder data;
+    measurement.run({.engine = {.contentFolders = {BAKED_CONTENT}, .dataFolder = data.Path()}}, figures);
+  }
+  std::cout << figures.dump(2) << '\n';
+  return 0;
+}
+
+}  // namespace
+}  // namespace zarvo::bench
+
+int main(int argc, char** argv) try {
+  return zarvo::bench::Main(argc, argv);
+} catch (const std::exception& error) {
+  std::cerr << "bench: " << error.what() << '\n';
+  return 1;
+}
