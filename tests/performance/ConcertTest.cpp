@@ -1,8 +1,11 @@
 #include "core/catalogue/Database.h"
+#include "core/define/Storage.h"
+#include "core/profile/VCrypto.h"
 #include "flow/state/Game.h"
 #include "performance/PerformanceTest.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/screens/Screens.h"
+#include "support/Allocations.h"
 
 namespace zarvo {
 namespace {
@@ -85,6 +88,35 @@ TEST_F(ConcertTest, ASpecialMoveTriplesScoresAndForgivesMisses) {
   const SongDifficulty& record = *Database::GetSongDifficultyByID("SD001");
   EXPECT_EQ(record.TotalSpecialMoves, 1);
   EXPECT_EQ(record.perfectCombo, 2);
+}
+
+TEST_F(ConcertTest, TheRemoteMeterSizeAppliesFromTheNextSongUnlessItIsUnsound) {
+  const auto configure = [](std::string_view value) {
+    const std::string sheet =
+        fmt::format(R"({{"RockMeter": [{{"ID": "ROCK_FULL_EASY", "Value": {}}}]}})", value);
+    Scores().SetRockMeterConfig(VCrypto::Encrypt(sheet, Define::ENCRYPT_KEY_VERSION));
+  };
+  configure("30");
+  configure("0");
+  Scores().SetRockMeterConfig("not an envelope");
+  StartChart({{1, {"x1"}}});
+  TapAt(1, 0);
+  EXPECT_FLOAT_EQ(Scores().GetRockPointPercent(), 3.0f / 30);
+}
+
+TEST_F(ConcertTest, AHoldOutlastsAPauseAndASteadyFrameAllocatesNothing) {
+  StartChart({{1, {"$^1"}}, {2, {"", "", "", "x2"}}, {5, {"@1"}}});
+  Play("robot touch 0\nuntil songTime 1.5");
+  Manager().OnPauseGameOnly();
+  Play("wait 2");
+  Manager().OnResumeGame();
+  Play("until songTime 3.1");
+
+  const std::size_t before = AllocationsSoFar();
+  for (int frame = 0; frame < 60; ++frame) driver->Frame();
+  EXPECT_EQ(AllocationsSoFar(), before);
+  RunTo(5.2);
+  EXPECT_EQ(Misses(), 0);
 }
 
 TEST_F(ConcertTest, NextMovesTheCarouselOnlyToASongThatThePlayerMayPlay) {

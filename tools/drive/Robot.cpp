@@ -119,15 +119,11 @@ int Robot::FollowChain(int half) {
 }
 
 void Robot::PlayLane(int lane, bool mustRest) {
-  if (lanes_[lane].isDown) {
-    if (!mustRest) Lift(lane);
-  } else if (mustRest) {
-    Press(lane);
-  } else if (const Note* tap = NextSingle(lane, /*swipe=*/false);
-             tap && IsDue(*tap, 1) && MayTry(*tap, lanes_[lane].triedNote)) {
-    lanes_[lane].triedNote = tap->ID;
-    Press(lane);
-  }
+  if (mustRest != lanes_[lane].isDown) return mustRest ? Press(lane) : Lift(lane);
+  const Note* tap = mustRest ? nullptr : NextSingle(lane, /*swipe=*/false);
+  if (!tap || !IsDue(*tap, 1) || !MayTry(*tap, lanes_[lane].triedNote)) return;
+  lanes_[lane].triedNote = tap->ID;
+  Press(lane);
 }
 
 void Robot::PlaySwipes() {

@@ -18,20 +18,26 @@ using Define::TRIGGER;
 
 INPUT_STATUS ReadInput(const GameInput& input) {
   using enum INPUT_STATUS;
-  const auto bit = [](bool on, INPUT_STATUS value, INPUT_STATUS otherwise = NONE) {
-    return on ? value : otherwise;
+  INPUT_STATUS status = NONE;
+  const auto add = [&status](bool happens, INPUT_STATUS bit) {
+    if (happens) status |= bit;
+    return happens;
   };
+  add(input.IsTap(), PRESSED);
+  add(input.IsHolding(), HOLDING);
+  add(input.IsSwipeUp(), SWIPE_UP);
+  add(input.IsSwipeDown(), SWIPE_DOWN);
+
   // When both halves swipe the same way in one frame, only the right one is heard.
-  return bit(input.IsTap(), PRESSED) | bit(input.IsHolding(), HOLDING) |
-         bit(input.IsSwipeLeftOnRightSide(), SWIPE_LEFT_ON_RIGHT_SIDE,
-             bit(input.IsSwipeLeftOnLeftSide(), SWIPE_LEFT_ON_LEFT_SIDE)) |
-         bit(input.IsSwipeRightOnRightSide(), SWIPE_RIGHT_ON_RIGHT_SIDE,
-             bit(input.IsSwipeRightOnLeftSide(), SWIPE_RIGHT_ON_LEFT_SIDE)) |
-         bit(input.IsSwipeUpOnRightSide(), SWIPE_UP_ON_RIGHT_SIDE,
-             bit(input.IsSwipeUpOnLeftSide(), SWIPE_UP_ON_LEFT_SIDE)) |
-         bit(input.IsSwipeDownOnRightSide(), SWIPE_DOWN_ON_RIGHT_SIDE,
-             bit(input.IsSwipeDownOnLeftSide(), SWIPE_DOWN_ON_LEFT_SIDE)) |
-         bit(input.IsSwipeUp(), SWIPE_UP) | bit(input.IsSwipeDown(), SWIPE_DOWN);
+  if (!add(input.IsSwipeLeftOnRightSide(), SWIPE_LEFT_ON_RIGHT_SIDE))
+    add(input.IsSwipeLeftOnLeftSide(), SWIPE_LEFT_ON_LEFT_SIDE);
+  if (!add(input.IsSwipeRightOnRightSide(), SWIPE_RIGHT_ON_RIGHT_SIDE))
+    add(input.IsSwipeRightOnLeftSide(), SWIPE_RIGHT_ON_LEFT_SIDE);
+  if (!add(input.IsSwipeUpOnRightSide(), SWIPE_UP_ON_RIGHT_SIDE))
+    add(input.IsSwipeUpOnLeftSide(), SWIPE_UP_ON_LEFT_SIDE);
+  if (!add(input.IsSwipeDownOnRightSide(), SWIPE_DOWN_ON_RIGHT_SIDE))
+    add(input.IsSwipeDownOnLeftSide(), SWIPE_DOWN_ON_LEFT_SIDE);
+  return status;
 }
 
 }  // namespace
@@ -125,10 +131,12 @@ void Activator::CompleteChains() {
   for (int look = 0; look < 2 && index < notesInLine->size(); ++look) {
     Note& point = *(*notesInLine)[index];
     const std::size_t countBefore = notesInLine->size();
-    if (HasArrivedHeld(point)) {
-      if (point.isDragTailNote) PlayNormalTapVFX(point, trigger);
-      point.isDragTailNote ? point.ResetAndDestroyAllFamily(/*success=*/true)
-                           : point.ResetAndDestroyPrevious(/*success=*/true);
+    const bool hasArrived = HasArrivedHeld(point);
+    if (hasArrived && point.isDragTailNote) {
+      PlayNormalTapVFX(point, trigger);
+      point.ResetAndDestroyAllFamily(/*success=*/true);
+    } else if (hasArrived) {
+      point.ResetAndDestroyPrevious(/*success=*/true);
     }
     index = notesInLine->size() == countBefore ? index + 1 : 0;
   }
