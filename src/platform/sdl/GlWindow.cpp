@@ -3,6 +3,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace zarvo {
 namespace {
@@ -18,6 +24,22 @@ bool HasVariable(const char* name) {
 bool FellBackOnNothing() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !HasVariable("SDL_VIDEODRIVER");
+}
+
+// What Mesa's driver holds in its static variables would count as leaked once it is unloaded.
+void KeepDriverForLeakCheck() {
+#ifdef __SANITIZE_ADDRESS__
+  std::vector<std::string> loaded;
+  const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
+    static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &loaded);
+  for (const std::string& path : loaded) {
+    if (path.ends_with("_dri.so") || path.find("_mesa.so") != path.npos)
+      dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
 }
 
 }  // namespace
@@ -40,6 +62,7 @@ GlWindow::GlWindow(Kind kind, int width, int height) : video_(PrepareVideo(kind)
       SDL_CreateWindow("Zarvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) throw std::runtime_error(std::string("cannot draw with OpenGL ES 3.0: ") + SDL_GetError());
+  KeepDriverForLeakCheck();
 }
 
 Uint32 GlWindow::PrepareVideo(Kind kind) {
