@@ -2,9 +2,7 @@
 
 #include "app/DirectStart.h"
 #include "core/CoreComponents.h"
-#include "flow/state/DisableTouch.h"
-#include "flow/state/Game.h"
-#include "flow/state/GameEventMgr.h"
+#include "flow/FlowComponents.h"
 #include "performance/PerformanceComponents.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/scene/ComponentTypes.h"
@@ -13,7 +11,7 @@ namespace zarvo {
 
 void AddGameComponents(ComponentTypes& types) {
   AddCoreComponents(types);
-  types.Add<DisableTouch, Game, GameEventMgr>();
+  AddFlowComponents(types);
   types.Add<DirectStart, SFXManager>();
   AddPerformanceComponents(types);
 }

@@ -14,6 +14,10 @@
 #include "performance/notes/NoteParts.h"
 #include "performance/score/ScoreFigure.h"
 #include "performance/score/ScoreManager.h"
+#include "performance/screens/ResumeCountdown.h"
+#include "performance/screens/ViewConcertCancelled.h"
+#include "performance/screens/ViewInGame.h"
+#include "performance/screens/ViewPauseMenu.h"
 #include "platform/scene/ComponentTypes.h"
 
 namespace zarvo {
@@ -26,6 +30,7 @@ void AddPerformanceComponents(ComponentTypes& types) {
   types.Add<BoardGameManager, DynamicLinesManager, Lane>();
   types.Add<ActivatorsManager, Activator, ActivatorCollider, NoteCollider>();
   types.Add<TouchInput, GameInput, KeyInput, LaneKeys>();
+  types.Add<ViewInGame, ViewPauseMenu, ResumeCountdown, ViewConcertCancelled>();
 
   // The judges see the notes where this frame draws them, and the screens see what was judged.
   types.RunFirst<InterpolationController, InterpolatedTransform, TouchInput, KeyInput, GameManager,

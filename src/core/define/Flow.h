@@ -124,6 +124,9 @@ enum class DLC_ERROR_TYPE { NETWORK_ERROR, NOT_ENOUGH_SPACE, OTHER };
 // The screen graph's event that shows the in-game screen.
 inline constexpr std::string_view GotoAP = "GotoAP";
 
+// Where the game is rated and updated.
+inline constexpr std::string_view ANDROID_STORE = "https://store.example/zarvo";
+
 inline constexpr std::string_view POPUP_SAVE_CONFLICT = "PopupSaveConflict";
 inline constexpr std::string_view POPUP_YES_NO = "PopupYesNo";
 inline constexpr std::string_view POPUP_OK = "PopupOK";

@@ -8,6 +8,8 @@ namespace zarvo {
 // Gives the Text on its object the current language's font, and the text whose key is the object's name.
 class LocalizationText final : public Component {
  public:
+  bool isUpdateLoc = true;  // off for a label that code fills
+
   void Describe(Fields& fields) override;
   void OnEnable() override { UpdateText(); }
   void Start() override { UpdateText(); }
@@ -16,7 +18,6 @@ class LocalizationText final : public Component {
 
  private:
   Define::FONT font = Define::FONT::BOLD;
-  bool isUpdateLoc = true;  // off for a label that code fills
 };
 
 }  // namespace zarvo

@@ -2,6 +2,8 @@
 
 #include "core/profile/ProfileMgr.h"
 #include "core/sprites/ItemSprites.h"
+#include "flow/popups/MessagePopups.h"
+#include "flow/popups/PopupWebView.h"
 #include "flow/state/DisableTouch.h"
 #include "flow/state/RatingDate.h"
 #include "flow/state/Volume.h"
@@ -86,6 +88,12 @@ void Game::InitSoundSetting() {
 }
 
 bool Game::IsNoInternet() { return !Device::IsOnline(); }
+
+void Game::OpenWebView(std::string_view link) {
+  if (IsNoInternet())
+    return Popups::Show<PopupOK>(Define::POPUP_OK).SetTextContent("STR_NOINTERNET_DESCRIPTION");
+  Popups::Show<PopupWebView>(PopupWebView::kName).OpenWebView(link);
+}
 
 GameLanguage Game::GetPublishingSDKLanguage() {
   using enum GameLanguage;

@@ -90,6 +90,8 @@ class Game final : public Component {
   // Gives the mixer the volumes of the settings.
   void InitSoundSetting();
   static bool IsNoInternet();
+  // Shows the page in a popup, or a message when the device is offline.
+  static void OpenWebView(std::string_view link);
   static GameLanguage GetPublishingSDKLanguage();
   // Counts towards the next attempt to start the publishing SDK, and gives true when that is due. It
   // stands still while the device is offline or the age gate has not been accepted.

@@ -3,6 +3,8 @@
 #include "flow/state/Game.h"
 #include "performance/chart/GameData.h"
 #include "performance/lanes/BoardGameManager.h"
+#include "performance/screens/ViewInGame.h"
+#include "performance/screens/ViewPauseMenu.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
@@ -84,6 +86,7 @@ void GameManager::Update() {
     default:
       break;
   }
+  if (Define::IsShowDebugInfo() && currentTime >= 0) viewInGame->UpdateSongTimerText(currentTime);
 }
 
 void GameManager::UpdateIntro() {
@@ -118,6 +121,8 @@ void GameManager::OpenSpawnGate() {
 
 void GameManager::Describe(Fields& fields) {
   fields("gameCamera", gameCamera);
+  fields.Required("viewInGame", viewInGame);
+  fields.Required("viewPauseMenu", viewPauseMenu);
   fields("mainCamera", mainCamera);
   fields("listAudioSource", listAudioSource);
   fields("maxDuration", maxDuration);

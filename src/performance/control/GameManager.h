@@ -11,6 +11,8 @@
 namespace zarvo {
 
 class Camera;
+class ViewInGame;
+class ViewPauseMenu;
 struct SongDifficulty;
 
 // The controller of a performance. Its bases keep the song time, the notes and their counts; the
@@ -23,6 +25,7 @@ class GameManager final : public LazySingleton<GameManager>,
   static constexpr std::string_view kObjectName = "GameManager";
   static bool HasInstance() { return InstanceSlot<GameManager>(); }
 
+  Handle<ViewInGame> viewInGame;
   Handle<Camera> gameCamera;  // the play field's
   Define::CHARACTERS mainVocal = Define::CHARACTERS::TAVO_VELMANE;
   std::vector<float> listTimeMissNote;  // the due times of this song's misses
@@ -64,6 +67,8 @@ class GameManager final : public LazySingleton<GameManager>,
   void SetStateSpecialMove();
   bool CanPerformSpecialMove() const;
   void UpdateSpecialMove(float seconds);
+  // The band's move is over.
+  void StopStageAndUI_SM_Effect();
   bool IsStateSpecialMove() const { return state == Define::GAME_STATE::SPECIAL_MOVE; }
   bool IsAutoCollect() const { return subState == Define::GAME_SUB_STATE::AUTO_COLLECT; }
   void IncreaseSpecialMoveTriggerCount() { ++specialMoveTriggerCount; }
@@ -133,6 +138,7 @@ class GameManager final : public LazySingleton<GameManager>,
   bool KeepsSongTime() const;
   void AbandonPause();
 
+  Handle<ViewPauseMenu> viewPauseMenu;
   Handle<Camera> mainCamera;
   // A note travels for `maxDuration` / `speedNote` seconds, of which the intro lasts TIME_INTRO less.
   float maxDuration = 20;

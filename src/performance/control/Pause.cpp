@@ -1,6 +1,7 @@
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/GameEventMgr.h"
 #include "performance/control/GameManager.h"
+#include "performance/screens/ViewPauseMenu.h"
 
 namespace zarvo {
 
@@ -40,7 +41,10 @@ void GameManager::OnResumeGame() {
   if (KeepsSongTime()) EndInterrupt();
 }
 
-void GameManager::SetBackToGameCountdown() { Time::SetScale(1); }
+void GameManager::SetBackToGameCountdown() {
+  Time::SetScale(1);
+  viewPauseMenu->OnClickResume();
+}
 
 // Time runs again for the way out, and the song stays where it was.
 void GameManager::AbandonPause() {

@@ -6,6 +6,7 @@
 #include "performance/lanes/DynamicLinesManager.h"
 #include "performance/notes/BeatManager.h"
 #include "performance/score/ScoreManager.h"
+#include "performance/screens/ViewInGame.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Screen.h"
 
@@ -34,6 +35,7 @@ void GameManager::InitData(bool isReplay) {
     mainVocal = song->mainVocal;
 
   ScoreManager::Instance()->Init();
+  viewInGame->Init();
   InitializeLines();
   SetState(Define::GAME_STATE::INTRO);
 }
@@ -89,6 +91,7 @@ void GameManager::PreloadIngameParticles() {
   Game::Instance().SetActiveGamView(true);
   ActivatorsManager::Instance().PreloadParticles();
   DynamicLinesManager::Instance().PlaySpecialMoveVFX();
+  viewInGame->PreloadUIVFX();
 }
 
 void GameManager::StopAllIngameParticles() {
@@ -99,6 +102,7 @@ void GameManager::StopAllIngameParticles() {
 void GameManager::StopAllIngameParticlesBasic() {
   ActivatorsManager::Instance().StopAllParticles();
   DynamicLinesManager::Instance().StoppAllVFX();
+  viewInGame->StopAllUIVFX();
 }
 
 }  // namespace zarvo

@@ -1,6 +1,7 @@
 #include "performance/chart/GameData.h"
 #include "performance/control/GameManager.h"
 #include "performance/lanes/DynamicLinesManager.h"
+#include "performance/screens/ViewInGame.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/engine/Log.h"
 
@@ -32,8 +33,15 @@ bool GameManager::CanPerformSpecialMove() const {
 void GameManager::UpdateSpecialMove(float seconds) {
   // The same frame may have ended or cancelled the concert.
   if (!isStartGame || !IsStateSpecialMove()) return;
-  if (specialMoveTimer.JustFinished()) state = Define::GAME_STATE::INGAME;
+  if (specialMoveTimer.JustFinished()) {
+    state = Define::GAME_STATE::INGAME;
+    // A move that began too near the end for the band leaves the meter full.
+    if (GameData::GetLastBeatTime() > currentTime) return StopStageAndUI_SM_Effect();
+  }
   specialMoveTimer.Update(seconds);
+  viewInGame->UpdateFillPercent(specialMoveTimer.GetTimePercent());
 }
+
+void GameManager::StopStageAndUI_SM_Effect() { viewInGame->EndSpecialMove(); }
 
 }  // namespace zarvo

@@ -6,6 +6,7 @@
 #include "performance/notes/BeatManager.h"
 #include "performance/notes/Note.h"
 #include "performance/score/ScoreManager.h"
+#include "performance/screens/ViewInGame.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Device.h"
 
@@ -171,6 +172,8 @@ void Activator::Award(const Note& note, bool isHoldTick) const {
 void Activator::PlayScoreTextVfx(TRIGGER grade) {
   ScoreManager& scores = *ScoreManager::Instance();
   grade == TRIGGER::PERFECT ? scores.CounterStreakPerfect() : scores.ResetStreakPerfect();
+  if (grade == TRIGGER::PERFECT) GameManager::Instance().viewInGame->ShowTextPerfect();
+  if (grade == TRIGGER::GREAT) GameManager::Instance().viewInGame->ShowTextGreat();
 }
 
 void Activator::ProcessMissingNote(Note& note) {

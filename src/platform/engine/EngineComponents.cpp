@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/outside/WebView.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
@@ -25,6 +26,7 @@ void AddEngineComponents(ComponentTypes& types) {
   types.Add<Animator, PlayableDirector, SignalReceiver>();
   types.Add<CameraBrain, VirtualCamera>();
   AddUiComponents(types);
+  types.Add<WebView>();
   types.Add<AudioSource, VideoPlayer>();
   types.Add<BoxCollider, SphereCollider>();
   types.Add<Atmosphere, Camera, Light, MeshRenderer, ParticleSystem, Skeleton, SpriteRenderer, Volume>();

@@ -24,7 +24,7 @@ class Button : public Control {
   std::string sound_;  // of the database "General"
   std::string send_;
   float pressedScale_ = 0.93f;
-  Color disabledTint_{0.5f, 0.48f, 0.56f, 0.85f};
+  Color disabledTint_{0.5f, 0.48f, 0.58f};
 
   bool held_ = false;
   double changedAt_ = -1;

@@ -173,7 +173,9 @@ struct Coat {
     Piece({rect.Center() - size / 2.0f, rect.Center() + size / 2.0f}, uv);
   }
 
-  void Body() const { image.sprite ? Picture(*image.sprite) : Flat(FilledPart(image, placement.rect)); }
+  void Body(float inset) const {
+    image.sprite ? Picture(*image.sprite) : Flat(Shrunk(FilledPart(image, placement.rect), inset));
+  }
 };
 
 }  // namespace
@@ -186,10 +188,11 @@ void Image::Draw(Painter& painter, const Placement& placement) const {
 
   if (shadow != Vec2(0)) {
     const Color shade = Faded(shadowColor, placement);
-    Coat{*this, painter, placement, shade, shade, shadow}.Body();
+    Coat{*this, painter, placement, shade, shade, shadow}.Body(/*inset=*/0);
   }
+  // The body ends under its outline, or it would show through the smoothed edge.
   const Color near = color * placement.tint;
-  Coat{*this, painter, placement, near, gradient ? Faded(*gradient, placement) : near}.Body();
+  Coat{*this, painter, placement, near, gradient ? Faded(*gradient, placement) : near}.Body(outline / 2);
   if (outline > 0 && !sprite) {
     const Color edge = Faded(outlineColor, placement);
     Coat{*this, painter, placement, edge, edge}.Outline(FilledPart(*this, rect), outline);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/ui/layout/Box.h"
+#include "platform/ui/layout/Reveal.h"
 
 namespace zarvo {
 namespace {
@@ -42,8 +43,14 @@ float Layout::ContentHeight(float width) const {
 }
 
 void Layout::Arrange(const Rect& rect) const {
-  if (kind == Kind::Grid) return ArrangeGrid(padding.Inside(rect));
-  ArrangeLine(kind == Kind::Row ? 0 : 1, padding.Inside(rect));
+  const Rect inner = padding.Inside(rect);
+  // An inactive child takes no room, but can still be measured. One that is easing out stays put.
+  for (const auto& child : Object().Children()) {
+    const Box* box = child->IsActiveSelf() || Reveal::IsLeaving(*child) ? nullptr : child->Get<Box>();
+    if (box) box->slot_ = kind == Kind::Grid ? Rect{inner.min, inner.min + cell} : inner;
+  }
+  if (kind == Kind::Grid) return ArrangeGrid(inner);
+  ArrangeLine(kind == Kind::Row ? 0 : 1, inner);
 }
 
 void Layout::Describe(Fields& fields) {

@@ -2,13 +2,16 @@
 
 namespace zarvo {
 
-bool Reveal::IsLeaving() const { return Time::UnscaledNow() < goneAt_; }
+bool Reveal::IsLeaving(const SceneObject& object) {
+  const Reveal* reveal = object.Get<Reveal>();
+  return reveal && Time::UnscaledNow() < reveal->goneAt_;
+}
 
 void Reveal::Adjust(Placement& placement) const {
   const auto elapsed = static_cast<float>(Time::UnscaledNow() - shownAt_) - delay;
   const float entered = seconds > 0 ? Clamp01(elapsed / seconds) : elapsed >= 0 ? 1 : 0;
   const auto left = static_cast<float>(goneAt_ - Time::UnscaledNow()) / kLeaveSeconds;
-  const float staying = IsLeaving() ? Eased(Ease::OutQuad, left) : 1;
+  const float staying = left > 0 ? Eased(Ease::OutQuad, left) : 1;
 
   const float arrived = Eased(ease, entered) * staying;
   placement.origin = placement.ToScreen(from * (1 - arrived));

@@ -22,7 +22,8 @@ class Reveal final : public Widget {
   float alpha = 0;
   Ease ease = Ease::OutCubic;
 
-  bool IsLeaving() const;
+  // Whether the picture of that inactive object still lingers.
+  static bool IsLeaving(const SceneObject& object);
 
   void Adjust(Placement& placement) const override;
   void Describe(Fields& fields) override;

@@ -13,11 +13,6 @@ bool IsBelowCanvas(const SceneObject& object) {
   return object.Parent() && object.Parent()->GetInParents<Canvas>();
 }
 
-bool IsLeaving(const SceneObject& object) {
-  const Reveal* reveal = object.Get<Reveal>();
-  return reveal && reveal->IsLeaving();
-}
-
 }  // namespace
 
 Placement UiTree::PlacementOf(const SceneObject& object) {
@@ -92,7 +87,8 @@ void UiTree::Visit(const SceneObject& object, const Placement& placement) {
   }
   const bool arranged = ArrangeChildren(object, placement);
   for (const auto& child : object.Children()) {
-    if (child->IsActiveSelf() || IsLeaving(*child)) Visit(*child, PlaceChild(*child, placement, arranged));
+    if (child->IsActiveSelf() || Reveal::IsLeaving(*child))
+      Visit(*child, PlaceChild(*child, placement, arranged));
   }
 }
 

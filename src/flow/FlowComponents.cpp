@@ -1,0 +1,25 @@
+#include "flow/FlowComponents.h"
+
+#include "flow/display/DebugGraphic.h"
+#include "flow/display/Marker.h"
+#include "flow/display/ScreenFitting.h"
+#include "flow/popups/MessagePopups.h"
+#include "flow/popups/MultiUnderlay.h"
+#include "flow/popups/PopupCannotBack.h"
+#include "flow/popups/PopupWebView.h"
+#include "flow/popups/StorePopups.h"
+#include "flow/state/DisableTouch.h"
+#include "flow/state/Game.h"
+#include "flow/state/GameEventMgr.h"
+#include "platform/scene/ComponentTypes.h"
+
+namespace zarvo {
+
+void AddFlowComponents(ComponentTypes& types) {
+  types.Add<DisableTouch, Game, GameEventMgr>();
+  types.Add<BG_Control, CameraResolution, CanvasResolution, DebugGraphic, Marker, MultiUnderlay>();
+  types.Add<PopupCannotBack, PopupGeneration, PopupOK, PopupWebView, PopupYesNo>();
+  types.Add<PopupFeedback, PopupRating, PopupUpdate>();
+}
+
+}  // namespace zarvo
