@@ -123,16 +123,16 @@ TEST_F(PerformanceScreensTest, ThePauseEndsOnlyWithAnUndisturbedCountdown) {
   EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_F(PerformanceScreensTest, ResumingByKeyAndRestartingBothBringTheCrowdBack) {
+TEST_F(PerformanceScreensTest, TheCrowdIsSilentWhileTheMenuIsUp) {
   Start("SD001");
-  for (const std::string way : {"key Escape\nwait 0.1", "tap Restart\ntap Yes"}) {
-    Play("until performance INGAME");
-    SFXManager::Instance()->FadeInCrowdCheer(0.1f);
-    Play("wait 0.2\ntap Pause\nwait 1");
-    EXPECT_FALSE(SFXManager::Instance()->IsSFXCrowdPlaying());
-    Play(way);
-    EXPECT_TRUE(SFXManager::Instance()->IsSFXCrowdPlaying()) << way;
-    Play("until view INGAME");
+  Play("until performance INGAME");
+  SFXManager::Instance()->PlayBackGround(Define::SFX::CROWD_BED);
+  const std::pair<std::string_view, bool> steps[] = {
+      {"tap Pause", false}, {"key Escape", true}, {"key Escape", false}, {"tap Resume", true}};
+  for (const auto& [line, heard] : steps) {
+    Play("wait 1");
+    Play(line);
+    EXPECT_EQ(SFXManager::Instance()->asSFXBackGround->IsPlaying(), heard) << line;
   }
 }
 
