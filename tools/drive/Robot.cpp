@@ -34,6 +34,14 @@ Vec2 WayOf(INPUT_STATUS swipe) {
           is(INPUT_STATUS::SWIPE_UP) - is(INPUT_STATUS::SWIPE_DOWN)};
 }
 
+// A press for a chain may take a late tap instead. The lane then judges nothing, not even a miss, until the
+// thumb gives up.
+bool IsLost(const Note& point) {
+  constexpr double kPatience = 0.5;
+  const double overdue = GameManager::Instance().GetSongPosition(point.indexAudio) - point.startTime;
+  return point.isMissed || (!point.isInCollisionAndHolding && overdue > kPatience);
+}
+
 }  // namespace
 
 Robot::Robot(std::uint64_t seed) : seed_(seed) {
@@ -99,8 +107,11 @@ const Note* Robot::FirstChainPoint(int half) {
        std::span(GameManager::Instance().noteList).subspan(half * kLanesPerHalf, kLanesPerHalf)) {
     for (const Note* point : lane) {
       if (!point->IsDragNote || std::ranges::count(lostChains_, point->dragNotesGroup) > 0) continue;
-      if (point->isMissed) lostChains_.push_back(point->dragNotesGroup);
-      if (!point->isMissed && (!first || order(point) < order(first))) first = point;
+      if (IsLost(*point)) {
+        lostChains_.push_back(point->dragNotesGroup);
+      } else if (!first || order(point) < order(first)) {
+        first = point;
+      }
     }
   }
   return first;
