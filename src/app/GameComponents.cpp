@@ -6,12 +6,14 @@
 #include "performance/PerformanceComponents.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/scene/ComponentTypes.h"
+#include "services/ServiceComponents.h"
 
 namespace zarvo {
 
 void AddGameComponents(ComponentTypes& types) {
   AddCoreComponents(types);
   AddFlowComponents(types);
+  AddServiceComponents(types);
   types.Add<DirectStart, SFXManager>();
   AddPerformanceComponents(types);
 }

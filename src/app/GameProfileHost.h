@@ -8,6 +8,14 @@ namespace zarvo {
 class GameProfileHost final : public ProfileHost {
  public:
   bool CheckCOPPA(int age) const override;
+  void OnLanguageSet() override;
+  void CopyWearTimes(TrackingEquipItemTimeSpent& record) const override;
+
+  CloudRead LastCloudRead() const override;
+  void LoadFromCloud() override;
+  void SaveToCloud(std::string_view envelope) override;
+  void ResetIsReceivedDataFromCloud() override;
+  void ShowConflictPopup(const Profiles& local, const Profiles& cloud) override;
 };
 
 }  // namespace zarvo

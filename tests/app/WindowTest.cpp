@@ -41,7 +41,7 @@ TEST(WindowTest, TheRealLoopPlaysASoundToItsEndWithOrWithoutASoundDevice) {
     const TempFolder folder;
     bool silent = false;
     RunInWindow({.contentFolders = {BakedContent()}, .dataFolder = folder.Path()}, [&] {
-      Log::SetListener(
+      Log::AddListener(
           [&](LogLevel, std::string_view line) { silent |= line.starts_with("playing without sound"); });
       SceneObject::Create("Sound").AddComponent<QuitsAfterItsSound>();
     });

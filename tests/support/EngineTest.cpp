@@ -18,7 +18,7 @@ EngineTest::EngineTest()
 void EngineTest::Relaunch() {
   engine.emplace(options);
   Log::SetEnabled(false);
-  Log::SetListener([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+  Log::AddListener([this](LogLevel, std::string_view line) { log.emplace_back(line); });
 }
 
 void EngineTest::Step(int frames, double seconds) {

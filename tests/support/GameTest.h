@@ -19,7 +19,7 @@ class GameTest : public testing::Test {
     DriveOptions logged = options;
     logged.beforeLaunch = [this] {
       Log::SetEnabled(false);
-      Log::SetListener([this](LogLevel level, std::string_view line) {
+      Log::AddListener([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) errors.emplace_back(line);
       });
       if (options.beforeLaunch) options.beforeLaunch();

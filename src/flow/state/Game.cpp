@@ -13,7 +13,8 @@
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/screens/Popups.h"
-#include "services/sdk/GameLanguage.h"
+#include "services/reminders/LocalNotification.h"
+#include "services/sdk/PublishingSDKManager.h"
 
 namespace zarvo {
 namespace {
@@ -57,7 +58,11 @@ void Game::Start() {
   mCurStadiumIndex = 0;
 }
 
-void Game::Update() { timerCanShowAds.Update(Time::Delta()); }
+void Game::Update() {
+  timerCanShowAds.Update(Time::Delta());
+  const PublishingSDKManager* sdk = PublishingSDKManager::Instance();
+  if (sdk && !sdk->IsSDKReady() && StepSdkRetry(Time::Delta())) InitPublishingSDK();
+}
 
 void Game::OnDestroy() {
   if (GameData::GetInfo() == songInfo.get()) GameData::ClearInfo();
@@ -95,9 +100,9 @@ void Game::OpenWebView(std::string_view link) {
   Popups::Show<PopupWebView>(PopupWebView::kName).OpenWebView(link);
 }
 
-GameLanguage Game::GetPublishingSDKLanguage() {
-  using enum GameLanguage;
-  constexpr std::array<GameLanguage, kLanguageCount> kByLanguage = {
+PublishingSDK::GameLanguage Game::GetPublishingSDKLanguage() {
+  using enum PublishingSDK::GameLanguage;
+  constexpr std::array<PublishingSDK::GameLanguage, kLanguageCount> kByLanguage = {
       ENGLISH,
       FRENCH,
       GERMAN,
@@ -116,6 +121,16 @@ GameLanguage Game::GetPublishingSDKLanguage() {
   const std::size_t language = Index(ProfileMgr::Instance().Language());
   return language < kByLanguage.size() ? kByLanguage[language] : ENGLISH;
 }
+
+void Game::SetPublishingSDKLanguage() {
+  if (const auto* sdk = PublishingSDKManager::Instance()) sdk->SetLanguage(GetPublishingSDKLanguage());
+}
+
+void Game::InitPublishingSDK() {
+  PublishingSDKManager::Instance()->Init(ProfileMgr::Instance().Age(), GetPublishingSDKLanguage());
+}
+
+void Game::AddAllNotifications() { Object().Get<LocalNotification>()->AddAllNotifications(); }
 
 bool Game::StepSdkRetry(float seconds) {
   if (!ProfileMgr::Instance().IsAgreed() || IsNoInternet()) return false;

@@ -17,7 +17,9 @@ class DisableTouch;
 struct ItemSprites;
 struct SongInfo;
 struct Sprite;
+namespace PublishingSDK {
 enum class GameLanguage;
+}
 
 // The state of the application: what the player has chosen, which screen is up and in what mode. It
 // lives in the base scene for the whole run.
@@ -92,7 +94,12 @@ class Game final : public Component {
   static bool IsNoInternet();
   // Shows the page in a popup, or a message when the device is offline.
   static void OpenWebView(std::string_view link);
-  static GameLanguage GetPublishingSDKLanguage();
+  static PublishingSDK::GameLanguage GetPublishingSDKLanguage();
+  static void SetPublishingSDKLanguage();
+  // Starts the publishing SDK for the player's age and language, unless it is running.
+  static void InitPublishingSDK();
+  // Sets the reminders anew.
+  void AddAllNotifications();
   // Counts towards the next attempt to start the publishing SDK, and gives true when that is due. It
   // stands still while the device is offline or the age gate has not been accepted.
   bool StepSdkRetry(float seconds);

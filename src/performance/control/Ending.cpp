@@ -68,6 +68,7 @@ void GameManager::UpdateEndGame() {
     GameEventMgr::SendEvent("end_game");
     state = GAME_STATE::RESULT;
   }
+  TrackingEndGame();
 }
 
 void GameManager::CheatFinishGame() {

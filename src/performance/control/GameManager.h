@@ -14,6 +14,11 @@ class Camera;
 class ViewInGame;
 class ViewPauseMenu;
 struct SongDifficulty;
+struct TrackingEventPlayedMission;
+namespace Tracking {
+enum class Mode;
+enum class ResultGamePlay;
+}  // namespace Tracking
 
 // The controller of a performance. Its bases keep the song time, the notes and their counts; the
 // groups of operations below each have the file that they name. See docs/performance.md.
@@ -113,6 +118,16 @@ class GameManager final : public LazySingleton<GameManager>,
   void UpdatePerformSpecialMoves() const;
   void UpdatePerfectCombo() const;
   static bool IsNeedCheckArchiveMemories(const SongDifficulty& record);
+
+  // Telemetry.cpp
+  static Tracking::Mode GetTrackingMode();
+  // Fills in all but the result.
+  void UpdateEventSingleMissionPlayed(TrackingEventPlayedMission& event) const;
+  // Reports this play with that result. `cancelled` says that the concert was.
+  void TrackMission(Tracking::ResultGamePlay result, bool cancelled = false) const;
+  void TrackingEndGame() const;
+  // Stores it as interrupted, to be reported at the next start should the game be closed now.
+  void StoreInterruptedMission() const;
 
   void Describe(Fields& fields) override;
   void Awake() override;

@@ -3,6 +3,7 @@
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "performance/control/GameManager.h"
+#include "services/telemetry/Dimensions.h"
 
 namespace zarvo {
 namespace {
@@ -49,6 +50,7 @@ void GameManager::OnNext() {
 void GameManager::OnBackToMainMenu() {
   Time::SetScale(1);
   ProfileMgr::Instance().ResetTrackingEventPlayedMission();
+  TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_QUIT_TO_MAIN_MENU);
 }
 
 void GameManager::OnSelectSong() { AbandonPause(); }

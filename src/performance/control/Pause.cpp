@@ -28,6 +28,7 @@ void GameManager::OnPauseGameOnly() {
 void GameManager::OnPauseGame() {
   if (!CanPause()) return;
   OnPauseGameOnly();
+  if (isStartGame) StoreInterruptedMission();
   ProfileMgr::Instance().SaveLocalTracking();
   GameEventMgr::SendEvent("ingame_pause");
 }

@@ -9,6 +9,7 @@
 #include "performance/screens/ViewInGame.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Screen.h"
+#include "services/telemetry/PavixModule.h"
 
 namespace zarvo {
 namespace {
@@ -51,6 +52,7 @@ void GameManager::ResetData(bool isReplay) {
   arrTimeCounter.clear();
   silentStems_.reset();
   SFXManager::Instance()->Stop();
+  PavixModule::Instance().ResetGamePlayTimeSpent();
 
   BeatManager::Instance().Reset();
   listTimeMissNote.clear();

@@ -4,6 +4,7 @@
 #include "performance/screens/ViewInGame.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/engine/Log.h"
+#include "services/graphics/GameOptions.h"
 
 namespace zarvo {
 
@@ -17,7 +18,7 @@ void GameManager::SetStateSpecialMove() {
     IncreaseSpecialMoveTriggerCount();
     DynamicLinesManager::Instance().PlaySpecialMoveVFX();
   }
-  SFXManager::Instance()->Play(Define::SFX::FIREWORKS, /*loop=*/false);
+  if (!GameOptions::IsLowProfile()) SFXManager::Instance()->Play(Define::SFX::FIREWORKS, /*loop=*/false);
   subState = Define::GAME_SUB_STATE::FRENZY;
 }
 

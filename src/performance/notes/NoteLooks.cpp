@@ -3,6 +3,7 @@
 #include "performance/notes/NoteParts.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "services/graphics/GameOptions.h"
 
 namespace zarvo {
 
@@ -81,6 +82,7 @@ void Note::SetEnableSpecialMoveVFX(bool on) {
 }
 
 void Note::ChangeElectricMaterial(bool special) const {
+  if (special && GameOptions::IsLowProfile()) return;
   const bool left = swipeRequire == Define::INPUT_STATUS::SWIPE_LEFT;
   const Asset<Material>& arrow = special ? swipeSpecialMaterial : swipeNormalMaterial;
   if (m_type == NOTE_TYPE::MIGHTY_SWIPE) {

@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/outside/SendrixLibrary.h"
 #include "platform/outside/WebView.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Atmosphere.h"
@@ -28,6 +29,7 @@ void AddEngineComponents(ComponentTypes& types) {
   AddUiComponents(types);
   types.Add<WebView>();
   types.Add<AudioSource, VideoPlayer>();
+  types.Add<AdvertCard>();
   types.Add<BoxCollider, SphereCollider>();
   types.Add<Atmosphere, Camera, Light, MeshRenderer, ParticleSystem, Skeleton, SpriteRenderer, Volume>();
 }

@@ -20,7 +20,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   Log& log = Global<Log>();
   const std::scoped_lock lock(log.mutex_);
   if (log.enabled_ || level == LogLevel::Error) Print(level, line);
-  if (log.listener_) log.listener_(level, line);
+  for (const Listener& listener : log.listeners_) listener(level, line);
 }
 
 void Log::SetEnabled(bool enabled) {
@@ -29,10 +29,10 @@ void Log::SetEnabled(bool enabled) {
   log.enabled_ = enabled;
 }
 
-void Log::SetListener(Listener listener) {
+void Log::AddListener(Listener listener) {
   Log& log = Global<Log>();
   const std::scoped_lock lock(log.mutex_);
-  log.listener_ = std::move(listener);
+  log.listeners_.push_back(std::move(listener));
 }
 
 }  // namespace zarvo

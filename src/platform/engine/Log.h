@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -31,13 +32,13 @@ class Log {
 
   // While switched off, only errors are printed.
   static void SetEnabled(bool enabled);
-  // The one listener gets every line, printed or not, on the thread that wrote it. It must not log.
-  static void SetListener(Listener listener);
+  // A listener gets every line, printed or not, on the thread that wrote it. It must not log.
+  static void AddListener(Listener listener);
 
  private:
   std::mutex mutex_;
   bool enabled_ = true;
-  Listener listener_;
+  std::vector<Listener> listeners_;
 };
 
 }  // namespace zarvo

@@ -14,7 +14,13 @@ void World::Run(Phase phase) {
   const auto index = static_cast<std::size_t>(phase);
   StartPending();
   for (Component* component : stepped_[index]) {
-    if (component->running_ && !component->object_->doomed_) (component->*kSteps[index])();
+    if (!component->running_ || component->object_->doomed_) continue;
+    try {
+      (component->*kSteps[index])();
+    } catch (const std::exception& error) {
+      if (!onStepError) throw;
+      onStepError(error);
+    }
   }
 }
 

@@ -19,6 +19,9 @@ class World {
   SceneObject& ActiveScene() { return activeScene_ ? *activeScene_ : Persistent(); }
   void SetActiveScene(SceneObject* scene) { activeScene_ = scene; }
 
+  // When set, it takes an error that escapes a component's step, and the others still get theirs.
+  std::function<void(const std::exception&)> onStepError;
+
   // Starts what has not started, then steps every running component that has this phase.
   void Run(Phase phase);
   // Starts what has not started, so that nothing is drawn before its Start, and destroys the doomed.

@@ -7,6 +7,8 @@
 #include "platform/device/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/outside/CrashReporter.h"
+#include "platform/scene/World.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
@@ -43,6 +45,7 @@ void RunInWindow(EngineOptions options, const std::function<void()>& launch) {
   Device::Attach(host, SdlHost::Detect());
   SdlEvents events(window.Get());
   GlRenderer renderer;
+  Global<World>().onStepError = CrashReporter::Record;
   launch();
 
   Clock::time_point last = Clock::now();
@@ -55,7 +58,11 @@ void RunInWindow(EngineOptions options, const std::function<void()>& launch) {
 
     const Clock::time_point now = Clock::now();
     due = std::max(due + ShortestFrame(), now);
-    engine.Step(Duration(now - std::exchange(last, now)).count());
+    try {
+      engine.Step(Duration(now - std::exchange(last, now)).count());
+    } catch (const std::exception& error) {
+      CrashReporter::Record(error);
+    }
 
     if (SDL_GetWindowFlags(window.Get()) & SDL_WINDOW_MINIMIZED) continue;
     renderer.DrawFrame(Screen::WindowSize().x, Screen::WindowSize().y);

@@ -1,0 +1,180 @@
+#include "services/downloads/AssetBundleMgr.h"
+
+#include <filesystem>
+
+#include "core/define/Tours.h"
+#include "flow/state/Game.h"
+#include "platform/assets/Bundle.h"
+#include "platform/base/Error.h"
+#include "platform/device/Device.h"
+#include "platform/engine/EngineOptions.h"
+#include "platform/engine/Log.h"
+#include "platform/outside/DataFolder.h"
+#include "platform/outside/HttpRequest.h"
+#include "platform/scene/Scenes.h"
+
+namespace zarvo {
+namespace {
+
+namespace fs = std::filesystem;
+using Failed = Define::DLC_ERROR_TYPE;
+using Result = HttpRequest::Result;
+
+constexpr std::uint64_t kLongestList = 1 << 20;
+
+std::string ContentServer() { return Global<EngineOptions>().Setting("content_url"); }
+
+std::string LinkTo(std::string_view file) {
+  std::string server = ContentServer();
+  if (server.ends_with('/')) server.pop_back();
+  return fmt::format("{}/2093/sites/zarvo_local/dlc/{}", server, file);
+}
+
+std::string PackagedPath(std::string_view name) {
+  const std::string path = fmt::format("StreamingAssets/AssetBundles/Android/{}", name);
+  const std::string found = Resources::Locate(path);
+  return found.empty() ? path : found;
+}
+
+bool IsOnDevice(const AssetBundleInfo* bundle) {
+  std::error_code error;
+  return bundle && bundle->isDownloaded &&
+         fs::file_size(DataFolder::PathOf(bundle->name), error) == bundle->fileSize;
+}
+
+float Megabytes(std::uint64_t bytes) { return static_cast<float>(bytes) / 1024 / 1024; }
+
+// Nothing when the request brought exactly that bundle.
+std::optional<Failed> FaultOf(const HttpRequest& request, const AssetBundleInfo& bundle) {
+  const Result result = request.Poll();
+  if (result == Result::Success && request.BytesReceived() == bundle.fileSize &&
+      request.Crc32() == bundle.crc32)
+    return {};
+  if (result == Result::DiskFull) return Failed::NOT_ENOUGH_SPACE;
+  return result == Result::CannotWrite ? Failed::OTHER : Failed::NETWORK_ERROR;
+}
+
+}  // namespace
+
+bool AssetBundleMgr::HasContentServer() { return !ContentServer().empty(); }
+
+std::string AssetBundleMgr::GetVenuePath(std::string_view venueName) {
+  return venueName == ToLower(Define::VENUE_SCENE[0]) ? PackagedPath(venueName) : GetBundlePath(venueName);
+}
+
+std::string AssetBundleMgr::GetSongPath(std::string_view songName) {
+  return songName == "vane" || songName == "rust" ? PackagedPath(songName) : GetBundlePath(songName);
+}
+
+std::string AssetBundleMgr::GetBundlePath(std::string_view name) {
+  return IsOnDevice(LoadABJsonLocal().Find(name)) ? DataFolder::PathOf(name) : PackagedPath(name);
+}
+
+AssetBundleData AssetBundleMgr::LoadABJsonLocal() {
+  const std::optional<std::string> json = DataFolder::Read(AssetBundleData::kFileName);
+  return json ? AssetBundleData::Parse(*json).value_or(AssetBundleData()) : AssetBundleData();
+}
+
+void AssetBundleMgr::LoadABJson(std::function<void(float)> callback) {
+  StartRoutine(FetchList(std::move(callback)));
+}
+
+void AssetBundleMgr::CreateDownloadList(const AssetBundleData& serverBundleData) {
+  needDownloadList.clear();
+  for (const AssetBundleInfo& offered : serverBundleData.list) {
+    const AssetBundleInfo* own = bundleData.Find(offered.name);
+    if (!IsOnDevice(own) || own->crc32 != offered.crc32) needDownloadList.push_back(offered);
+  }
+}
+
+float AssetBundleMgr::CalculateDownloadSize() const {
+  std::uint64_t bytes = 0;
+  for (const AssetBundleInfo& bundle : needDownloadList) bytes += bundle.fileSize;
+  return Megabytes(bytes);
+}
+
+void AssetBundleMgr::DownloadBundle() {
+  if (!needDownloadList.empty() && !isDownloading) StartRoutine(DownloadAll());
+}
+
+float AssetBundleMgr::GetProgressInMB() const {
+  return Megabytes(fileSizeDownloading + fileSizeDownloadSucess);
+}
+
+float AssetBundleMgr::GetAssetBundleProgress() const {
+  return totalSizeDownload > 0 ? GetProgressInMB() / totalSizeDownload : 0;
+}
+
+std::shared_ptr<SceneLoad> AssetBundleMgr::LoadVenueBundle(std::string_view venueName) {
+  try {
+    myLoadedCommonMaterials = std::make_shared<Bundle>(PackagedPath("common_texture"));
+    myLoadedStage = std::make_shared<Bundle>(GetVenuePath(venueName));
+    Resources::Mount(myLoadedCommonMaterials);
+    Resources::Mount(myLoadedStage);
+    for (const std::string& name : myLoadedStage->Names()) {
+      if (name.starts_with("Scenes/")) return Scenes::LoadInBackground(fs::path(name).stem().string());
+    }
+  } catch (const ContentError& error) {
+    Log::Error("{}", error.what());
+  }
+  Log::Error("Failed to load AssetBundle scenes!");
+  return nullptr;
+}
+
+void AssetBundleMgr::UnloadAllBundle() { myLoadedCommonMaterials = myLoadedStage = nullptr; }
+
+Routine AssetBundleMgr::FetchList(std::function<void(float)> callback) {
+  const HttpRequest request(LinkTo(AssetBundleData::kFileName), kLongestList);
+  do {
+    co_await NextFrame();
+  } while (request.Poll() == Result::Pending);
+
+  const auto offered =
+      request.Poll() == Result::Success ? AssetBundleData::Parse(request.Body()) : std::nullopt;
+  if (!offered) {
+    Log::Warning("The bundle list cannot be fetched or read. {}", request.Error());
+    callback(-1);
+    co_return;
+  }
+  bundleData = LoadABJsonLocal();
+  CreateDownloadList(*offered);
+  totalSizeDownload = CalculateDownloadSize();
+  callback(totalSizeDownload);
+}
+
+Routine AssetBundleMgr::DownloadAll() {
+  isDownloading = true;
+  failure_.reset();
+  fileSizeDownloadSucess = 0;
+  const std::vector<AssetBundleInfo> bundles = needDownloadList;
+  for (std::size_t i = 0; i < bundles.size() && !failure_; ++i) co_await Download(bundles[i]);
+  isDownloading = false;
+  if (failure_) Game::Instance().OnDLCError(*failure_);
+}
+
+Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
+  const std::string draft = DataFolder::PathOf("download.part");
+  {
+    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, draft);
+    do {
+      fileSizeDownloading = request.BytesReceived();
+      co_await NextFrame();
+    } while (request.Poll() == Result::Pending && Device::IsOnline());
+    failure_ = FaultOf(request, bundle);
+  }
+  fileSizeDownloading = 0;
+
+  std::error_code error;
+  if (!failure_) fs::rename(draft, DataFolder::PathOf(bundle.name), error);
+  if (!failure_ && !error) {
+    bundle.isDownloaded = true;
+    bundleData.Put(bundle);
+    fileSizeDownloadSucess += bundle.fileSize;
+    if (DataFolder::Write(AssetBundleData::kFileName, bundleData.ToJson())) co_return;
+  }
+  failure_ = failure_.value_or(Failed::OTHER);
+  Log::Warning("The download of {} failed: {}", bundle.name, EnumName(*failure_));
+  fs::remove(draft, error);
+}
+
+}  // namespace zarvo
