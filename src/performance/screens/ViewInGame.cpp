@@ -70,7 +70,8 @@ void ViewInGame::StopAllUIVFX() {
 void ViewInGame::OnClickPause() {
   if (!GameManager::Instance().CanPause()) return;
   GameManager::Instance().OnPauseGame();
-  SFXManager::Instance()->Play(Define::SFX::UI_MESSAGE_POP_UP);
+  // In the next frame, since the pause menu stops all effects as it comes up.
+  After(0, [] { SFXManager::Instance()->Play(Define::SFX::UI_MESSAGE_POP_UP); }).SetUnscaled();
 }
 
 void ViewInGame::SkipTutorial() {

@@ -170,7 +170,8 @@ struct Coat {
     const Rect uv = painter.UseSprite(sprite, shrink, tiled, image.additive);
     const Vec2 size = sprite.PixelSize() * unit;
     if (tiled) return Piece(rect, {{}, rect.Size() / size});
-    Piece({rect.Center() - size / 2.0f, rect.Center() + size / 2.0f}, uv);
+    const Vec2 corner = rect.min + (rect.Size() - size) * image.align.Point();
+    Piece({corner, corner + size}, uv);
   }
 
   void Body(float inset) const {
@@ -203,6 +204,7 @@ void Image::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields("sprite", sprite);
   fields("mode", mode);
+  fields("align", align);
   fields("pixelSize", pixelSize);
   fields("amount", amount);
   fields("fill", fill);

@@ -2,6 +2,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/layout/Anchor.h"
 
 namespace zarvo {
 
@@ -15,6 +16,8 @@ class Image final : public Graphic {
 
   Asset<Sprite> sprite;
   Mode mode = Mode::Stretch;
+  // Where a picture lies that is contained or covers.
+  Anchor align;
   // Units to a pixel of the picture, for borders and tiles.
   float pixelSize = 1;
 
