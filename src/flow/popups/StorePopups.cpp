@@ -11,6 +11,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/screens/Popups.h"
+#include "services/sdk/PublishingSDKManager.h"
 
 namespace zarvo {
 namespace {
@@ -85,7 +86,8 @@ void PopupRating::Update() { RefuseBackKey(); }
 
 void PopupFeedback::OnClickFeedback() {
   NeverAskAgain();
-  Game::OpenWebView("");
+  const PublishingSDKManager* sdk = PublishingSDKManager::Instance();
+  Game::OpenWebView(sdk ? sdk->GetCustomerCareUrl() : "");
   Hide();
 }
 

@@ -7,14 +7,23 @@
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Input.h"
 #include "platform/ui/graphics/Text.h"
+#include "services/telemetry/Dimensions.h"
 
 namespace zarvo {
 
 void ViewConcertCancelled::OnHome() { GameManager::Instance().GoHomeFromConcertCancelled(); }
 
-void ViewConcertCancelled::OnSongSelection() { GameManager::Instance().SongSelectionFromConcertCancelled(); }
+void ViewConcertCancelled::OnSongSelection() {
+  GameManager& manager = GameManager::Instance();
+  manager.TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_QUIT_TO_SONG_SELECTION, /*cancelled=*/true);
+  manager.SongSelectionFromConcertCancelled();
+}
 
-void ViewConcertCancelled::OnRestart() { GameManager::Instance().OnRestartFromConcertCancelled(); }
+void ViewConcertCancelled::OnRestart() {
+  GameManager& manager = GameManager::Instance();
+  manager.TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_RESTART, /*cancelled=*/true);
+  manager.OnRestartFromConcertCancelled();
+}
 
 void ViewConcertCancelled::OnClickRehearsal() {
   GameManager::Instance().BackToOtherViewFromIngame();

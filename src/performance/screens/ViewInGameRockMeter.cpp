@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/graphics/Image.h"
+#include "services/graphics/GameOptions.h"
 
 namespace zarvo {
 
@@ -55,7 +56,7 @@ void ViewInGame::OnActiveSpecialMove() {
   manager.SetStateSpecialMove();
   rockBarParticle->unscaled = false;
   rockBarParticle->Play();
-  specialMoveLoop->Play();
+  if (!GameOptions::IsLowProfile()) specialMoveLoop->Play();
 }
 
 void ViewInGame::UpdateFillPercent(float percent) {
