@@ -11,6 +11,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Error.h"
 #include "platform/engine/EngineOptions.h"
+#include "platform/scene/Scenes.h"
 
 namespace zarvo {
 namespace {
@@ -44,6 +45,7 @@ void StartPerformance(std::string_view difficultyID) {
   if (!song) throw ContentError(difficultyID, "there is no such difficulty");
 
   game.gamePlay->SetActive(true);
+  if (!Scenes::Find("CommonVenue")) Scenes::Load("CommonVenue");
   GameManager::Instance().ResetData(/*isReplay=*/false);
   GameData::UnloadSong();
 

@@ -7,6 +7,7 @@
 #include "performance/sound/SFXManager.h"
 #include "platform/scene/ComponentTypes.h"
 #include "services/ServiceComponents.h"
+#include "stage/StageComponents.h"
 
 namespace zarvo {
 
@@ -16,6 +17,7 @@ void AddGameComponents(ComponentTypes& types) {
   AddServiceComponents(types);
   types.Add<DirectStart, SFXManager>();
   AddPerformanceComponents(types);
+  AddStageComponents(types);
 }
 
 }  // namespace zarvo

@@ -1,9 +1,13 @@
 #include "performance/chart/GameData.h"
 
+#include "core/define/Tours.h"
+#include "flow/state/Game.h"
 #include "performance/control/GameManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Global.h"
+#include "stage/cameras/CustomCameras.h"
+#include "stage/cameras/ExcludedCamerasManager.h"
 
 namespace zarvo {
 
@@ -24,6 +28,10 @@ void GameData::ClearInfo() {
 std::vector<Asset<AudioClip>>& GameData::audioClipList() { return Global<State>().audioClipList; }
 
 void GameData::LoadLevel(bool /*unused*/) {
+  if (auto* scripted = CustomCamerasManager::Instance()) scripted->SetSongName(Current().songName);
+  if (auto* excluded = ExcludedCamerasManager::Instance()) {
+    excluded->SetStadiumName(Define::VENUE_SCENE.at(Game::Instance().mCurStadiumIndex));
+  }
   SelectSong();
   ParseCSV(Current().difficultFile);
 }

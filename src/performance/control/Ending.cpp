@@ -4,6 +4,8 @@
 #include "performance/control/GameManager.h"
 #include "performance/lanes/BoardGameManager.h"
 #include "performance/sound/SFXManager.h"
+#include "stage/band/CharactersController.h"
+#include "stage/timelines/AnimationTimelineManager.h"
 
 namespace zarvo {
 
@@ -29,19 +31,29 @@ bool GameManager::CheckEndOfSong() {
     isCheckEndGame = true;
     timeControlEndGame = 0;
     durationOfSong = SongLength(GameData::GetLastBeatTime());
+    AnimationTimelineManager* timelines = AnimationTimelineManager::Instance();
+    durationTimelineOfSong = timelines ? timelines->GetDurationTimeline() : 0;
+    if (timelines) Band()->needToResetPosition = timelines->IsTavoPlayingPiano(/*force=*/true);
   }
 
   timeControlEndGame += Time::Delta();
-  if (!isFadeOut && !HasLiveNotes()) {
+  const bool isTimelineOver =
+      durationTimelineOfSong > 0 && durationTimelineOfSong <= currentTime + Define::SECOND_PER_FRAME;
+  if (!isFadeOut && (!HasLiveNotes() || isTimelineOver)) {
     isFadeOut = true;
     if (!IsRehearsal()) SFXManager::Instance()->PlayCrowdEnd();
     BoardGameManager::Instance().FadeOut();
   }
-  if (durationOfSong > currentTime + Define::SECOND_PER_FRAME) return false;
+
+  // Once the band has stopped, the last of the stems is only their ringing out.
+  constexpr float kRingOut = 2 * Define::WAIT_FOR_SECOND;
+  const bool hasBandStopped = Band() && Band()->IsEndSong();
+  if (Band() && (timeControlEndGame >= kRingOut || isTimelineOver)) EndSongOnStage();
+  if (durationOfSong > currentTime + (hasBandStopped ? kRingOut : Define::SECOND_PER_FRAME)) return false;
 
   isCheckEndGame = false;
   timeControlEndGame = 0;
-  StopAllIngameParticlesBasic();
+  EndSongOnStage();
   if (IsRehearsal()) {
     RehearsalResult();
   } else {
@@ -79,6 +91,7 @@ void GameManager::CheatFinishGame() {
   GameEventMgr::SendEvent("end_game");
   state = GAME_STATE::RESULT;
   StopAudios();
+  ResetStage();
 }
 
 }  // namespace zarvo

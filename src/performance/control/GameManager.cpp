@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
+#include "stage/cameras/CameraShake.h"
 
 namespace zarvo {
 
@@ -100,6 +101,7 @@ void GameManager::UpdateIntro() {
 void GameManager::GameUpdate() {
   if (!isStartGame) return;
   OpenSpawnGate();
+  if (currentTime <= 0 && VocalTime() > 0) StartConcertOnStage();
   currentTime = VocalTime();
 
   if (CheckConcertCancel() || !canSpawnNote || CheckEndOfSong()) return;
@@ -124,6 +126,7 @@ void GameManager::Describe(Fields& fields) {
   fields.Required("viewInGame", viewInGame);
   fields.Required("viewPauseMenu", viewPauseMenu);
   fields("mainCamera", mainCamera);
+  fields("cameraShake", cameraShake);
   fields("listAudioSource", listAudioSource);
   fields("maxDuration", maxDuration);
   fields("TIME_INTRO", TIME_INTRO);

@@ -11,6 +11,8 @@
 namespace zarvo {
 
 class Camera;
+class CameraShake;
+class CharactersController;
 class ViewInGame;
 class ViewPauseMenu;
 struct SongDifficulty;
@@ -119,6 +121,11 @@ class GameManager final : public LazySingleton<GameManager>,
   void UpdatePerfectCombo() const;
   static bool IsNeedCheckArchiveMemories(const SongDifficulty& record);
 
+  // Stage.cpp
+  static void StopAllCameras();
+  void CameraShake() const;
+  static void SetMissingNote(Define::CHARACTERS character, bool isMissing);
+
   // Telemetry.cpp
   static Tracking::Mode GetTrackingMode();
   // Fills in all but the result.
@@ -150,11 +157,21 @@ class GameManager final : public LazySingleton<GameManager>,
   bool CheckEndOfSong();
   void UpdateEndGame();
 
+  // Null while no stage is loaded.
+  static CharactersController* Band();
+  static void SetUpStage();
+  void ResetStage();
+  void StartConcertOnStage();
+  Routine KeepMemberStatuses();
+  void EndBandsSpecialMove() const;
+  void EndSongOnStage();
+
   bool KeepsSongTime() const;
   void AbandonPause();
 
   Handle<ViewPauseMenu> viewPauseMenu;
   Handle<Camera> mainCamera;
+  Handle<zarvo::CameraShake> cameraShake;
   // A note travels for `maxDuration` / `speedNote` seconds, of which the intro lasts TIME_INTRO less.
   float maxDuration = 20;
   float speedNote = 3;
@@ -170,6 +187,7 @@ class GameManager final : public LazySingleton<GameManager>,
   bool canSpawnNote = false;
   Timer timerControl;  // the intro's
   RoutineId restart_{};
+  RoutineId memberStatuses_{};
 
   RoutineId stemStart_{};
   std::vector<float> arrTimeCounter;  // by stem: seconds since its miss, or -1
@@ -186,6 +204,7 @@ class GameManager final : public LazySingleton<GameManager>,
   bool isFadeOut = false;
   float timeControlEndGame = 0;
   double durationOfSong = 0;
+  double durationTimelineOfSong = 0;  // 0 for a song without one
 };
 
 }  // namespace zarvo

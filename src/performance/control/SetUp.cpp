@@ -10,6 +10,7 @@
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Screen.h"
 #include "services/telemetry/PavixModule.h"
+#include "stage/band/CharactersController.h"
 
 namespace zarvo {
 namespace {
@@ -38,6 +39,7 @@ void GameManager::InitData(bool isReplay) {
   ScoreManager::Instance()->Init();
   viewInGame->Init();
   InitializeLines();
+  SetUpStage();
   SetState(Define::GAME_STATE::INTRO);
 }
 
@@ -46,6 +48,7 @@ void GameManager::ResetData(bool isReplay) {
   isReset = true;
   DestroyAllNotes();
   StopAllIngameParticles();
+  ResetStage();
 
   StopAudios();
   ResetClock(/*stemCount=*/0);
@@ -93,6 +96,7 @@ void GameManager::PreloadIngameParticles() {
   Game::Instance().SetActiveGamView(true);
   ActivatorsManager::Instance().PreloadParticles();
   DynamicLinesManager::Instance().PlaySpecialMoveVFX();
+  if (Band()) Band()->PreloadCharacterVFX();
   viewInGame->PreloadUIVFX();
 }
 
@@ -104,6 +108,7 @@ void GameManager::StopAllIngameParticles() {
 void GameManager::StopAllIngameParticlesBasic() {
   ActivatorsManager::Instance().StopAllParticles();
   DynamicLinesManager::Instance().StoppAllVFX();
+  if (Band()) Band()->StopCharacterVFX(/*immediately=*/true);
   viewInGame->StopAllUIVFX();
 }
 

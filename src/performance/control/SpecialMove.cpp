@@ -5,6 +5,8 @@
 #include "performance/sound/SFXManager.h"
 #include "platform/engine/Log.h"
 #include "services/graphics/GameOptions.h"
+#include "stage/band/CharactersController.h"
+#include "stage/moves/SpecialMoveCameras.h"
 
 namespace zarvo {
 
@@ -16,6 +18,7 @@ void GameManager::SetStateSpecialMove() {
   // Too near the end the scores are still multiplied, but the band plays on as it was.
   if (CanPerformSpecialMove()) {
     IncreaseSpecialMoveTriggerCount();
+    if (Band()) SpecialMoveCameras::Instance()->BeginSpecialMove();
     DynamicLinesManager::Instance().PlaySpecialMoveVFX();
   }
   if (!GameOptions::IsLowProfile()) SFXManager::Instance()->Play(Define::SFX::FIREWORKS, /*loop=*/false);
@@ -34,11 +37,8 @@ bool GameManager::CanPerformSpecialMove() const {
 void GameManager::UpdateSpecialMove(float seconds) {
   // The same frame may have ended or cancelled the concert.
   if (!isStartGame || !IsStateSpecialMove()) return;
-  if (specialMoveTimer.JustFinished()) {
-    state = Define::GAME_STATE::INGAME;
-    // A move that began too near the end for the band leaves the meter full.
-    if (GameData::GetLastBeatTime() > currentTime) return StopStageAndUI_SM_Effect();
-  }
+  const bool isBandBusy = Band() && Band()->IsInSpecialMove();
+  if (!isBandBusy && specialMoveTimer.JustFinished()) state = Define::GAME_STATE::INGAME;
   specialMoveTimer.Update(seconds);
   viewInGame->UpdateFillPercent(specialMoveTimer.GetTimePercent());
 }

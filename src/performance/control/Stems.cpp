@@ -3,6 +3,7 @@
 #include "performance/sound/AudioFadeEffect.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/audio/AudioSource.h"
+#include "stage/timelines/AnimationTimelineManager.h"
 
 namespace zarvo {
 
@@ -15,7 +16,9 @@ void GameManager::PlayAudio(float delay) {
 Routine GameManager::StartStems(float delay) {
   do co_await NextFrame();
   while (isGamePaused);
-  if (!audioSources.empty()) ScheduleStems(delay);
+  if (audioSources.empty()) co_return;
+  ScheduleStems(delay);
+  if (auto* timelines = AnimationTimelineManager::Instance()) timelines->StartTimelinesWithSchedule(delay);
 }
 
 void GameManager::StopAudios() {
@@ -39,6 +42,10 @@ void GameManager::EnableSong(int stem) {
 void GameManager::EnableSongHalfVolume(int stem) {
   if (stem < 0 || stem >= kStemCount) return;
   FadeStems(WithPiano(stem, HasPiano()) & silentStems_, 0, HALF_VOLUME);
+  if (auto* timelines = AnimationTimelineManager::Instance()) {
+    timelines->UpdateStatus(Define::ToGamePlayCharacterName(static_cast<Define::AUDIOS_INDEX>(stem)),
+                            /*plays=*/true);
+  }
 }
 
 void GameManager::UpdateMutedStems() {

@@ -23,6 +23,10 @@ int Realign(Note& note, const PlayField& field) {
   return MightySwipeLane(note.isOnSide, aim.direction);
 }
 
+Define::CHARACTERS MemberOf(int stem) {
+  return Define::ToGamePlayCharacterName(static_cast<Define::AUDIOS_INDEX>(stem));
+}
+
 template <class Visit>
 void ForEachNoteOfStem(int stem, Visit visit) {
   for (const PlayField::Notes& lane : GameManager::Instance().noteList) {
@@ -76,6 +80,7 @@ void BeatManager::DisableNote(int stem) {
   arrAudiosEnable[stem] = false;
   DisableColor(stem);
   manager.DisableSong(stem);
+  manager.CameraShake();
 }
 
 void BeatManager::EnableNote(int stem) {
@@ -90,10 +95,12 @@ void BeatManager::EnableNote(int stem) {
 
 void BeatManager::DisableColor(int stem) const {
   ForEachNoteOfStem(stem, [](Note& note) { note.ChangeNoteColor(Define::COLORS::GRAY); });
+  GameManager::SetMissingNote(MemberOf(stem), true);
 }
 
 void BeatManager::EnableColor(int stem) const {
   ForEachNoteOfStem(stem, [](Note& note) { note.ChangeNoteColor(note.GetOriginalColor()); });
+  GameManager::SetMissingNote(MemberOf(stem), false);
 }
 
 void BeatManager::Describe(Fields& fields) { fields("spawers", spawers); }

@@ -14,6 +14,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
+#include "stage/cameras/RunningShots.h"
 
 namespace zarvo {
 namespace {
@@ -86,7 +87,7 @@ void ViewInGame::UpdateSongTimerText(float time) {
       IsPlaying(manager.GetState()) || manager.IsEndgame()) {
     textSongTimer->SetText("Time :" + TimerConvert::FloatToTime(time, "hh':'mm':'ss'.'fff"));
   }
-  textCamera->SetText("Song : " + Game::Instance().GetTextSongName() + "\n");
+  textCamera->SetText("Song : " + Game::Instance().GetTextSongName() + "\n" + DescribeRunningShots());
 }
 
 void ViewInGame::Describe(Fields& fields) {

@@ -9,7 +9,9 @@
 
 namespace zarvo {
 
-Vec3 Character::GetCurPosition() const { return Object().LocalPosition() + Object().Parent()->LocalPosition(); }
+Vec3 Character::GetCurPosition() const {
+  return Object().LocalPosition() + Object().Parent()->LocalPosition();
+}
 
 void Character::SetStartPosition(Vec3 localPosition) {
   orgPos = localPosition;
@@ -95,7 +97,8 @@ void Character::Awake() {
 void Character::Update() {
   // Just off the floor, so that flat particles do not flicker in it.
   constexpr Vec3 kEffectLift{0, 0.05f, 0};
-  if (specialMoveVFX && isInSpecialMove) specialMoveVFX->Object().SetLocalPosition(Object().LocalPosition() + kEffectLift);
+  if (specialMoveVFX && isInSpecialMove)
+    specialMoveVFX->Object().SetLocalPosition(Object().LocalPosition() + kEffectLift);
 
   if (singStatus == isMissed && (PerformanceState() == Define::GAME_STATE::INGAME || SongTime() > 0)) {
     singStatus = !isMissed;

@@ -52,7 +52,8 @@ void CharactersController::EndSong(bool resetPosition) {
   }
 }
 
-void CharactersController::SetStatus(Member member, Define::CHARACTERS_STATUS status, Define::ANIM_TYPE animType) {
+void CharactersController::SetStatus(Member member, Define::CHARACTERS_STATUS status,
+                                     Define::ANIM_TYPE animType) {
   if (Character* character = GetCharacter(member)) character->SetStatus(status, animType);
 }
 
@@ -90,8 +91,10 @@ Member CharactersController::GetRandomCharacterToFocus() const {
 
 Vec3 CharactersController::GetFocusedCharacterPosition() const {
   Member focus = Member::UNKNOW;
-  if (const auto* move = SpecialMoveCameras::Instance(); move && move->IsPlaying()) focus = move->GetCurCharacter();
-  if (const auto* concert = NormalCameras::Instance(); concert && concert->IsPlaying()) focus = concert->GetCurCharacter();
+  if (const auto* move = SpecialMoveCameras::Instance(); move && move->IsPlaying())
+    focus = move->GetCurCharacter();
+  if (const auto* concert = NormalCameras::Instance(); concert && concert->IsPlaying())
+    focus = concert->GetCurCharacter();
   const Character* character = GetCharacter(focus);
   return character ? character->GetCurPosition() : Vec3();
 }

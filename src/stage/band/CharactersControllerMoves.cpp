@@ -82,7 +82,8 @@ void CharactersController::EndSpecialMove() {
 SpecialMoveTimeline* CharactersController::GetTimeline(Member member, int index) const {
   const Character* character = GetCharacter(member);
   SpecialMoveTimeline* move = character ? MoveOf(*character, index) : nullptr;
-  if (move && move->INDEX == Move::US03) move->Reinit(Define::VenueVariantOfUS03(Game::Instance()->mCurStadiumIndex));
+  if (move && move->INDEX == Move::US03)
+    move->Reinit(Define::VenueVariantOfUS03(Game::Instance().mCurStadiumIndex));
   return move;
 }
 
@@ -97,7 +98,8 @@ void CharactersController::ChooseCharacter() {
 
   std::vector<Member> others;
   for (Character* member : characters) {
-    if (!member->IsPlayed() && member->GetStatus() != Define::CHARACTERS_STATUS::IDLE) others.push_back(member->charName);
+    if (!member->IsPlayed() && member->GetStatus() != Define::CHARACTERS_STATUS::IDLE)
+      others.push_back(member->charName);
     member->MarkPlayed(false);
   }
   Random& random = Global<Random>();
@@ -135,7 +137,8 @@ void CharactersController::CheckSpecialMoveWithPiano() {
 
 void CharactersController::LogChoice(std::string_view prefix) const {
   const SpecialMoveTimeline* move = MoveOf(*GetCurrentCharacter(), selectIdx);
-  Log::Info("{}Play SM char : {} ; selectIdx : {}", prefix, EnumName(currChar), EnumName(move ? move->INDEX : Move::NONE));
+  Log::Info("{}Play SM char : {} ; selectIdx : {}", prefix, EnumName(currChar),
+            EnumName(move ? move->INDEX : Move::NONE));
 }
 
 }  // namespace zarvo

@@ -5,7 +5,8 @@
 namespace zarvo {
 
 // What a member is doing once the chart has said that he plays or sings, or does not.
-constexpr Define::CHARACTERS_STATUS MergeStatus(Define::CHARACTERS_STATUS current, Define::CHARACTERS_STATUS incoming) {
+constexpr Define::CHARACTERS_STATUS MergeStatus(Define::CHARACTERS_STATUS current,
+                                                Define::CHARACTERS_STATUS incoming) {
   using enum Define::CHARACTERS_STATUS;
   switch (incoming) {
     case IDLE:

@@ -43,7 +43,7 @@ void Doral::UpdateDrumSetInStudio() {
   ShowKitOf(venue);
 }
 
-void Doral::UpdateDrumSetInAP() { ShowKitOf(Game::Instance()->mCurStadiumIndex); }
+void Doral::UpdateDrumSetInAP() { ShowKitOf(Game::Instance().mCurStadiumIndex); }
 
 void Doral::Describe(Fields& fields) {
   Character::Describe(fields);
@@ -54,7 +54,8 @@ void Doral::Describe(Fields& fields) {
 
 void Doral::ShowKitOf(int venueIndex) {
   if (venueIndex < 0 || venueIndex >= std::ssize(drumSetInStadium)) return;
-  const auto kit = std::ranges::find(drumSetMaterials, drumSetInStadium[venueIndex].drumsetName, &DrumSetMaterials::drumsetName);
+  const auto kit = std::ranges::find(drumSetMaterials, drumSetInStadium[venueIndex].drumsetName,
+                                     &DrumSetMaterials::drumsetName);
   if (kit != drumSetMaterials.end()) drumSet->material = kit->material;
 }
 

@@ -38,7 +38,9 @@ void CameraFollowCharacter::FollowDoral(float seconds) {
 
 bool CameraFollowCharacter::IsPlaying() const { return currCamera != nullptr; }
 
-std::string CameraFollowCharacter::GetCurrentCameraName() const { return currCamera ? currCamera->Object().Name() : ""; }
+std::string CameraFollowCharacter::GetCurrentCameraName() const {
+  return currCamera ? currCamera->Object().Name() : "";
+}
 
 void CameraFollowCharacter::Describe(Fields& fields) {
   fields.Required("cmCameraFrontCharacter", cmCameraFrontCharacter);
@@ -113,7 +115,8 @@ void CameraFollowCharacter::KeepFollowing() {
 }
 
 void CameraFollowCharacter::ShowFrontOrBack() {
-  Show(FacesAudience(character->Object().LocalEulerAngles().y) ? cmCameraFrontCharacter : cmCameraBackCharacter);
+  Show(FacesAudience(character->Object().LocalEulerAngles().y) ? cmCameraFrontCharacter
+                                                               : cmCameraBackCharacter);
 }
 
 void CameraFollowCharacter::Show(VirtualCamera* camera) {

@@ -31,7 +31,8 @@ void CameraShake::LateUpdate() {
 
 Vec3 CameraShake::PointInUnitSphere() {
   Vec3 point(1);
-  while (glm::dot(point, point) > 1) point = Vec3{random_.Value(), random_.Value(), random_.Value()} * 2.0f - 1.0f;
+  while (glm::dot(point, point) > 1)
+    point = Vec3{random_.Value(), random_.Value(), random_.Value()} * 2.0f - 1.0f;
   return point;
 }
 

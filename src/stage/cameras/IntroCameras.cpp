@@ -28,7 +28,8 @@ void IntroCameras::Awake() {
 
 void IntroCameras::Update() {
   const Define::GAME_STATE state = PerformanceState();
-  if (!canUpdate || !current_ || (state != Define::GAME_STATE::INTRO && state != Define::GAME_STATE::INGAME)) return;
+  if (!canUpdate || !current_ || (state != Define::GAME_STATE::INTRO && state != Define::GAME_STATE::INGAME))
+    return;
   if (current_->IsOverAt(playTimer)) Show(dynamicCameras.DrawAllowed());
   playTimer += Time::Delta();
 }

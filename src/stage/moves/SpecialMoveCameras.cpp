@@ -220,7 +220,8 @@ bool SpecialMoveCameras::UpdateFreezeMotion() const {
   const Vec3 offset = mainCamera->LocalPosition() - pivot;
   if (offset.z > (IsDrummer() ? kDrummerFraming : kStandingFraming).z + 1) return false;
 
-  const float degrees = Time::Delta() * (freezeMotion == FREEZE_MOTION::RIGHT_LEFT ? ROTATE_SPEED : -ROTATE_SPEED);
+  const float degrees =
+      Time::Delta() * (freezeMotion == FREEZE_MOTION::RIGHT_LEFT ? ROTATE_SPEED : -ROTATE_SPEED);
   const Quat turn = FromEuler({0, degrees, 0});
   mainCamera->SetLocalPosition(pivot + turn * offset);
   mainCamera->SetLocalRotation(turn * mainCamera->LocalRotation());
@@ -232,7 +233,9 @@ DynamicCamera* SpecialMoveCameras::RanDomCamera(Define::CHARACTERS member) {
   return paths ? paths->Draw() : nullptr;
 }
 
-bool SpecialMoveCameras::HasNextPoint() const { return flightPath_ && nextPointIdx < flightPath_->GetWayPoints().size(); }
+bool SpecialMoveCameras::HasNextPoint() const {
+  return flightPath_ && nextPointIdx < flightPath_->GetWayPoints().size();
+}
 
 bool SpecialMoveCameras::UpdateBlendCamera() const {
   const Vec3 target = flightPath_->GetWayPoints()[nextPointIdx].position;

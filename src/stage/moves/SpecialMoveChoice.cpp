@@ -13,7 +13,8 @@ template <class Wanted>
 std::vector<int> UnlockedMoves(const Character& member, Wanted wanted) {
   std::vector<int> found;
   for (int i = 0; i < std::ssize(member.sm_timeline); ++i) {
-    if (Database::IsSpecialMoveUnlocked(member.charName, member.sm_timeline[i]->INDEX) && wanted(i)) found.push_back(i);
+    if (Database::IsSpecialMoveUnlocked(member.charName, member.sm_timeline[i]->INDEX) && wanted(i))
+      found.push_back(i);
   }
   return found;
 }
@@ -22,7 +23,8 @@ int DrawAnother(const Character& member, CharactersSpecialMoveIndexTrace& trace)
   Random& random = Global<Random>();
   const auto id = [&member](int i) { return member.sm_timeline[i]->INDEX; };
 
-  const auto neverSeen = UnlockedMoves(member, [&](int i) { return !Database::IsSpecialMoveUsed(member.charName, id(i)); });
+  const auto neverSeen =
+      UnlockedMoves(member, [&](int i) { return !Database::IsSpecialMoveUsed(member.charName, id(i)); });
   if (!neverSeen.empty()) {
     const int drawn = random.Pick(neverSeen);
     Database::MarkSpecialMoveUsed(member.charName, id(drawn));
@@ -39,11 +41,13 @@ int DrawAnother(const Character& member, CharactersSpecialMoveIndexTrace& trace)
 }  // namespace
 
 SpecialMoveTimeline* MoveOf(const Character& member, int moveIndex) {
-  return moveIndex >= 0 && moveIndex < std::ssize(member.sm_timeline) ? member.sm_timeline[moveIndex].Get() : nullptr;
+  return moveIndex >= 0 && moveIndex < std::ssize(member.sm_timeline) ? member.sm_timeline[moveIndex].Get()
+                                                                      : nullptr;
 }
 
 int FirstUnlockedMove(const Character& member, bool atPiano) {
-  const auto fitting = UnlockedMoves(member, [&](int i) { return member.sm_timeline[i]->IsPianoMove() == atPiano; });
+  const auto fitting =
+      UnlockedMoves(member, [&](int i) { return member.sm_timeline[i]->IsPianoMove() == atPiano; });
   return fitting.empty() ? -1 : fitting.front();
 }
 

@@ -16,13 +16,16 @@ void SpecialMoveTimeline::Init(PlayableDirector* director) {
 }
 
 void SpecialMoveTimeline::Reinit(Define::SPECIALMOVE_ID_INDEX id) {
-  if (const SpecialMoveAssets* assets = SpecialMoveAssets::Instance()) playableDirector->SetTimeline(assets->TimelineOf(id));
+  if (const SpecialMoveAssets* assets = SpecialMoveAssets::Instance())
+    playableDirector->SetTimeline(assets->TimelineOf(id));
   MuteTrack();
 }
 
 bool SpecialMoveTimeline::HasTimeline() const { return playableDirector->Timeline() != nullptr; }
 
-bool SpecialMoveTimeline::IsPianoMove() const { return Contains(ToLower(Object().Name()), Define::PianoAnimName); }
+bool SpecialMoveTimeline::IsPianoMove() const {
+  return Contains(ToLower(Object().Name()), Define::PianoAnimName);
+}
 
 void SpecialMoveTimeline::StartTimeline() {
   UnmuteTrack();

@@ -29,8 +29,9 @@ void Replace(Handle<T>& slot, const SceneObject* loaded) {
 
 void AnimationTimelineManager::Initialize() {
   tavoIsPlayingPiano = false;
-  const std::string song(Game::Instance()->GetCurrentSongName());
-  const auto name = std::ranges::find_if(songTimelinesNames, [&song](const std::string& code) { return Contains(song, code); });
+  const std::string song(Game::Instance().GetCurrentSongName());
+  const auto name = std::ranges::find_if(songTimelinesNames,
+                                         [&song](const std::string& code) { return Contains(song, code); });
   Replace(_currentSongTimeline, Load(name != songTimelinesNames.end() ? *name : song));
   Replace(_idleTimeline, Load(handIdle));
 
@@ -115,7 +116,9 @@ void AnimationTimelineManager::UnmutePiano() {
   if (_currentSongTimeline) _currentSongTimeline->bodyTimeline->SetPianoBound(true);
 }
 
-bool AnimationTimelineManager::IsTavoPlayingPiano(bool force) { return force ? WillTavoPlayPiano(0) : tavoIsPlayingPiano; }
+bool AnimationTimelineManager::IsTavoPlayingPiano(bool force) {
+  return force ? WillTavoPlayPiano(0) : tavoIsPlayingPiano;
+}
 
 bool AnimationTimelineManager::WillTavoPlayPiano(float offset) {
   tavoIsPlayingPiano = _currentSongTimeline && _currentSongTimeline->bodyTimeline->WillTavoPlayPiano(offset);

@@ -5,7 +5,8 @@
 
 namespace zarvo {
 
-std::vector<CharacterPosition> BodyAnimationTimeline::Init(PlayableDirector* director, const BandAnimators& animators) {
+std::vector<CharacterPosition> BodyAnimationTimeline::Init(PlayableDirector* director,
+                                                           const BandAnimators& animators) {
   constexpr float kSampledAt = 0.1f;
   ScanTracks(director, animators);
   StartTimeline();
@@ -13,7 +14,8 @@ std::vector<CharacterPosition> BodyAnimationTimeline::Init(PlayableDirector* dir
 
   std::vector<CharacterPosition> positions;
   for (const AnimationControlTrack& track : Tracks()) {
-    if (track.member != Define::CHARACTERS::UNKNOW) positions.push_back({track.member, track.animator->Object().LocalPosition()});
+    if (track.member != Define::CHARACTERS::UNKNOW)
+      positions.push_back({track.member, track.animator->Object().LocalPosition()});
   }
   MyStop();
   return positions;
@@ -26,7 +28,8 @@ void BodyAnimationTimeline::SetPianoBound(bool bound) {
 }
 
 bool BodyAnimationTimeline::WillTavoPlayPiano(float offset) const {
-  return HasClipAt(Define::CHARACTERS::TAVO_VELMANE, Define::PianoAnimName, Director().CurrentTime() + offset);
+  return HasClipAt(Define::CHARACTERS::TAVO_VELMANE, Define::PianoAnimName,
+                   Director().CurrentTime() + offset);
 }
 
 bool BodyAnimationTimeline::IsMoving(Define::CHARACTERS member) const {
@@ -34,7 +37,9 @@ bool BodyAnimationTimeline::IsMoving(Define::CHARACTERS member) const {
 }
 
 bool BodyAnimationTimeline::HasClipAt(Define::CHARACTERS member, std::string_view word, double time) const {
-  const auto matches = [&](const TimelineClip& clip) { return clip.Spans(time) && Contains(ToLower(clip.name), word); };
+  const auto matches = [&](const TimelineClip& clip) {
+    return clip.Spans(time) && Contains(ToLower(clip.name), word);
+  };
   return std::ranges::any_of(Tracks(), [&](const AnimationControlTrack& track) {
     return track.member == member && std::ranges::any_of(track.animTrack->clips, matches);
   });
