@@ -14,7 +14,6 @@ namespace zarvo {
 void ViewConcertCancelled::OnHome() { GameManager::Instance().GoHomeFromConcertCancelled(); }
 
 void ViewConcertCancelled::OnSongSelection() {
-<<<<<<< HEAD
   GameManager& manager = GameManager::Instance();
   manager.TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_QUIT_TO_SONG_SELECTION, /*cancelled=*/true);
   manager.SongSelectionFromConcertCancelled();
@@ -24,16 +23,6 @@ void ViewConcertCancelled::OnRestart() {
   GameManager& manager = GameManager::Instance();
   manager.TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_RESTART, /*cancelled=*/true);
   manager.OnRestartFromConcertCancelled();
-=======
-  GameManager::Instance().TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_QUIT_TO_SONG_SELECTION,
-                                       /*cancelled=*/true);
-  GameManager::Instance().SongSelectionFromConcertCancelled();
-}
-
-void ViewConcertCancelled::OnRestart() {
-  GameManager::Instance().TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_RESTART, /*cancelled=*/true);
-  GameManager::Instance().OnRestartFromConcertCancelled();
->>>>>>> c868022 (The performance drives the band and the cameras)
 }
 
 void ViewConcertCancelled::OnClickRehearsal() {
