@@ -50,7 +50,8 @@ class GameStateTest : public EngineTest {
     AddGameComponents(Global<ComponentTypes>());
     ProfileHost::Plug(std::make_unique<GameProfileHost>());
     LoadScene(
-        R"({"Game": {"disableTouch": "DisableTouch"}, "children": [{"include": "Systems/DisableTouch"}]})");
+        R"({"Game": {"disableTouch": "DisableTouch"},
+            "children": [{"include": "Systems/DisableTouch"}, {"include": "Systems/Services"}]})");
     Localization::Instance().Init();
     Database::LoadData();
     Profile().Init();
