@@ -14,6 +14,8 @@
 #include "stage/moves/SpecialMoveCameras.h"
 #include "stage/moves/SpecialMoveReceiver.h"
 #include "stage/moves/SpecialMoveTimeline.h"
+#include "stage/studio/StudioCameras.h"
+#include "stage/studio/StudioManager.h"
 #include "stage/timelines/AnimationTimelineManager.h"
 #include "stage/timelines/HandIdleAnimationTimeline.h"
 #include "stage/timelines/SongTimeline.h"
@@ -28,6 +30,7 @@ void AddStageComponents(ComponentTypes& types) {
   types.Add<DynamicCamera, IntroCameras, NormalCameras, CameraFollowCharacter, CameraShake>();
   types.Add<CustomCameras, CustomCamerasManager, ExcludedCameras, ExcludedCamerasManager>();
   types.Add<UpdateVenueProfile>();
+  types.Add<StudioManager, StudioCameras>();
 
   // The band is posed once the members have taken in the frame's misses and a move has been staged.
   types.RunLast<AnimationTimelineManager>();

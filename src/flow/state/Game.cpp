@@ -15,6 +15,7 @@
 #include "platform/ui/screens/Popups.h"
 #include "services/reminders/LocalNotification.h"
 #include "services/sdk/PublishingSDKManager.h"
+#include "stage/studio/StudioManager.h"
 
 namespace zarvo {
 namespace {
@@ -68,7 +69,12 @@ void Game::OnDestroy() {
   if (GameData::GetInfo() == songInfo.get()) GameData::ClearInfo();
 }
 
-void Game::SetViewState(Define::VIEW state) { preViewState = std::exchange(viewState, state); }
+void Game::SetViewState(Define::VIEW state) {
+  preViewState = std::exchange(viewState, state);
+  if (StudioManager* studio = StudioManager::Instance()) {
+    state == Define::VIEW::STUDIO ? studio->ActiveStudio() : studio->DeactiveStudio();
+  }
+}
 
 void Game::DisableTouch(bool hasLoadingIcon) {
   if (disableTouch) disableTouch->SetEnable(true, hasLoadingIcon);

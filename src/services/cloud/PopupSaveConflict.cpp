@@ -6,6 +6,7 @@
 #include "platform/device/Input.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/screens/Popups.h"
+#include "stage/studio/StudioManager.h"
 
 namespace zarvo {
 
@@ -35,6 +36,7 @@ void PopupSaveConflict::Expose(Actions& actions) {
 void PopupSaveConflict::OnEnable() {
   OnLocal();
   Time::SetScale(0);
+  if (StudioManager* studio = StudioManager::Instance()) studio->StopSegments();
 }
 
 void PopupSaveConflict::Update() {

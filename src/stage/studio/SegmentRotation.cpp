@@ -13,7 +13,8 @@ using enum Define::COSTUME_CHAR;
 constexpr std::array firstCycleOrder = {TAVO, KELM, DORAL, ULVO};
 
 // Those who never take a turn on a song, by its position.
-constexpr std::pair<int, Define::COSTUME_CHAR> kSittingOut[] = {{5, TAVO}, {8, ULVO}, {8, DORAL}, {14, KELM}, {14, DORAL}};
+constexpr std::pair<int, Define::COSTUME_CHAR> kSittingOut[] = {
+    {5, TAVO}, {8, ULVO}, {8, DORAL}, {14, KELM}, {14, DORAL}};
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void SegmentRotation::ResetSongSegmentList() {
 }
 
 int SegmentRotation::GetRandomSongSegmentIndex() {
-  const auto hadVocalist = [](Turns turns) { return turns[Index(TAVO)]; };
+  const auto hadVocalist = [](const Turns& turns) { return turns[Index(TAVO)]; };
   if (std::ranges::all_of(songList, hadVocalist)) ResetSongSegmentList();
 
   std::vector<int> open;
@@ -41,7 +42,8 @@ void SegmentRotation::FindNextCharacterIndexToPlay() {
     curSongSegmentIndex = GetRandomSongSegmentIndex();
     // Anyone but the one who has just played.
     const int members = ToInt(COUNT);
-    next = static_cast<Define::COSTUME_CHAR>((ToInt(curCharacterIndex) + Global<Random>().Range(1, members)) % members);
+    next = static_cast<Define::COSTUME_CHAR>((ToInt(curCharacterIndex) + Global<Random>().Range(1, members)) %
+                                             members);
   }
   curCharacterIndex = next;
   songList[curSongSegmentIndex].set(Index(next));

@@ -47,7 +47,8 @@ void StudioCameras::PlayCinematic() {
 
 void StudioCameras::StopCinematic() {
   if (firstLaunchCinematic->IsPlaying()) ProfileMgr::Instance().FirstEnterStudioInfirstLaunch() = false;
-  if (firstLaunchCinematic->IsPlaying() || firstCinematic->IsPlaying()) Game::Instance().firstEnterStudio = false;
+  if (firstLaunchCinematic->IsPlaying() || firstCinematic->IsPlaying())
+    Game::Instance().firstEnterStudio = false;
   for (DynamicCamera* shot : {firstLaunchCinematic, firstCinematic, secondCinematic}) shot->MyStop();
 }
 
@@ -99,8 +100,8 @@ void StudioCameras::PlaySecondCinematic() {
   StudioManager::Instance()->RandomSegment();
   ShowAlone(*secondCinematic);
 
-  useAds = PublishingSDKManager::Instance()->IsIncentivizedAdAvailable() && game.CanShowAds() && !game.isShowRatingPopup &&
-           ProfileMgr::Instance().Tutorial() >= Define::TUTORIAL::STUDIO_2;
+  useAds = PublishingSDKManager::Instance()->IsIncentivizedAdAvailable() && game.CanShowAds() &&
+           !game.isShowRatingPopup && ProfileMgr::Instance().Tutorial() >= Define::TUTORIAL::STUDIO_2;
   if (!useAds) return;
   game.ResetShowAdsTimer();
   FlyEnvelopeIn();

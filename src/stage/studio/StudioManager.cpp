@@ -17,11 +17,13 @@ namespace {
 using enum Define::COSTUME_CHAR;
 
 constexpr std::string_view SEGMENT_PATH = "SFX/Segments/";
-constexpr std::string_view LIC_SFX_MM_FIRST_LAUNCH_PATH = "SFX/lic_mm_studio/m_lic_sfx_mm_studio_FUSE_1st_long";
+constexpr std::string_view LIC_SFX_MM_FIRST_LAUNCH_PATH =
+    "SFX/lic_mm_studio/m_lic_sfx_mm_studio_FUSE_1st_long";
 constexpr std::string_view TRIGGER_HELLO = "TriggerHello";
 constexpr std::string_view TRIGGER_IDLE = "TriggerIdle";
 constexpr std::string_view TRIGGER_IDLE2 = "TriggerIdle2";
-constexpr std::array<std::string_view, 4> TAVO_SING_LIST = {"TriggerSing0", "TriggerSing1", "TriggerSing2", "TriggerSing3"};
+constexpr std::array<std::string_view, 4> TAVO_SING_LIST = {"TriggerSing0", "TriggerSing1", "TriggerSing2",
+                                                            "TriggerSing3"};
 
 constexpr float PLAY_ANIM_TIMER = 0.5f;
 // The member gets ready while the sound waits this long.
@@ -37,7 +39,8 @@ constexpr int kKelmsSong = 18;
 void StudioManager::ActiveStudio() {
   if (!directionLight || directionLight->IsActiveSelf()) return;
   for (SceneObject* part : {directionLight, environment, zarvoBand}) part->SetActive(true);
-  for (int venue = 0; venue < std::ssize(postersInTour); ++venue) postersInTour[venue]->SetActive(Database::VenuesIsUnlocked(venue));
+  for (int venue = 0; venue < std::ssize(postersInTour); ++venue)
+    postersInTour[venue]->SetActive(Database::VenuesIsUnlocked(venue));
   CharactersController::Instance()->UpdateDrumSetInStudio();
   StudioCameras::Instance()->PlayCinematic();
   Game::Instance().isShowRatingPopup = false;
@@ -55,13 +58,16 @@ void StudioManager::StopSegments() { audioSource->Stop(); }
 void StudioManager::TrigerHelloAnim() {
   charactersAnim[Index(TAVO)]->SetTrigger(TRIGGER_HELLO);
   for (const Define::COSTUME_CHAR member : {KELM, ULVO, DORAL}) {
-    After(Global<Random>().Range(0.25f, 1.0f), [this, member] { charactersAnim[Index(member)]->SetTrigger(TRIGGER_HELLO); });
+    After(Global<Random>().Range(0.25f, 1.0f),
+          [this, member] { charactersAnim[Index(member)]->SetTrigger(TRIGGER_HELLO); });
   }
   After(kGreeting, [this] { RandomSegment(); });
   rotation_.curSongSegmentIndex = rotation_.GetRandomSongSegmentIndex();
 }
 
-void StudioManager::PlayVeryFirstSegmentMM() { audioSource->PlayOneShot(Resources::TryLoad<AudioClip>(LIC_SFX_MM_FIRST_LAUNCH_PATH)); }
+void StudioManager::PlayVeryFirstSegmentMM() {
+  audioSource->PlayOneShot(Resources::TryLoad<AudioClip>(LIC_SFX_MM_FIRST_LAUNCH_PATH));
+}
 
 void StudioManager::RandomSegment() {
   playMusicTimer.SetDuration(PLAY_ANIM_TIMER);
@@ -71,7 +77,8 @@ void StudioManager::RandomSegment() {
 
 void StudioManager::PlayNextSongSegment() {
   const std::string_view part = NextPart();
-  const std::string name = fmt::format("{}_SEGMENT_{}", Define::SONG_NAME[rotation_.curSongSegmentIndex], part);
+  const std::string name =
+      fmt::format("{}_SEGMENT_{}", Define::SONG_NAME[rotation_.curSongSegmentIndex], part);
   Log::Info("******** clipName : {} *******", name);
   isSegmentStarted = true;
   isIdle = false;
@@ -79,7 +86,8 @@ void StudioManager::PlayNextSongSegment() {
 
   const bool isVocalist = rotation_.curCharacterIndex == TAVO;
   Performer().SetTrigger(isVocalist ? Global<Random>().Pick(TAVO_SING_LIST) : name);
-  if (const std::string lips = isVocalist ? name : name + "_LIP"; Contains(part, "VOCAL") && Performer().HasState(lips)) {
+  if (const std::string lips = isVocalist ? name : name + "_LIP";
+      Contains(part, "VOCAL") && Performer().HasState(lips)) {
     Performer().Play(lips);
   }
   audioSource->SetClip(Resources::TryLoad<AudioClip>(std::string(SEGMENT_PATH) + name));

@@ -41,7 +41,7 @@ class StudioManager final : public SceneSingleton<StudioManager> {
   Animator& Performer() const { return *charactersAnim[Index(rotation_.curCharacterIndex)]; }
 
   Handle<SceneObject> directionLight, environment, zarvoBand;
-  std::vector<Handle<SceneObject>> postersInTour;                  // by venue
+  std::vector<Handle<SceneObject>> postersInTour;                     // by venue
   std::array<Handle<Animator>, Define::kMemberCount> charactersAnim;  // by Define::COSTUME_CHAR
   Handle<AudioSource> audioSource;
 
