@@ -82,7 +82,7 @@ void CharacterCostume::TakeOffAccessories() const {
 }
 
 HAIR_TYPE CharacterCostume::ShownHair() const {
-  const auto shown = std::ranges::find_if(hairs, [](const auto& shape) { return shape.obj->ActiveSelf(); });
+  const auto shown = std::ranges::find_if(hairs, [](const auto& shape) { return shape.obj->IsActiveSelf(); });
   return shown != hairs.end() ? shown->hairType : HAIR_TYPE::NONE;
 }
 
