@@ -17,7 +17,8 @@ function(zarvo_content name)
 endfunction()
 
 # Bakes the tree `from` into the tree `to`: SVG drawings become PNG pictures of the size that they
-# declare, models' sources become glTF files, and every other file is copied.
+# declare, models' sources become glTF files, and every other file is copied. A drawing may use
+# the shapes of a Shared.svg beside it.
 function(zarvo_bake_tree name from to)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
@@ -35,6 +36,10 @@ function(zarvo_bake_tree name from to)
       set(more bake_model DEPFILE ${depfile})
     else()
       set(command ${RSVG_CONVERT} ${from}/${source} -o ${to}/${baked})
+      cmake_path(REPLACE_FILENAME source Shared.svg OUTPUT_VARIABLE shared)
+      if(shared IN_LIST sources)
+        set(more ${from}/${shared})
+      endif()
     endif()
     add_custom_command(OUTPUT ${to}/${baked} COMMAND ${command} DEPENDS ${from}/${source} ${more}
                        COMMENT "Baking ${baked}" VERBATIM)

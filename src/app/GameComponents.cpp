@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "app/DirectStart.h"
+#include "career/outfits/CostumeManager.h"
 #include "core/CoreComponents.h"
 #include "flow/FlowComponents.h"
 #include "performance/PerformanceComponents.h"
@@ -15,6 +16,7 @@ void AddGameComponents(ComponentTypes& types) {
   AddCoreComponents(types);
   AddFlowComponents(types);
   AddServiceComponents(types);
+  types.Add<CharCostumeUI, CostumeManager>();
   types.Add<DirectStart, SFXManager>();
   AddPerformanceComponents(types);
   AddStageComponents(types);
