@@ -3,9 +3,13 @@
 #include "career/outfits/CostumeData.h"
 #include "career/outfits/CostumeManager.h"
 #include "core/catalogue/Database.h"
+#include "core/profile/ProfileMgr.h"
+#include "flow/state/Game.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scenes.h"
+#include "services/telemetry/PavixModule.h"
+#include "stage/band/CharactersController.h"
 #include "support/GameTest.h"
 
 namespace zarvo {
@@ -128,6 +132,62 @@ TEST_F(OutfitsTest, APieceIsNewOnlyWhenItIsFirstOwned) {
     EXPECT_EQ(piece.status, status);
     EXPECT_EQ(piece.newStatus, after);
   }
+}
+
+TEST_F(OutfitsTest, TheBandWearsTheTutorialsOutfitsAndThenThePlayersAndTheKitFollowsTheTours) {
+  WriteResource("Scenes/Fitting.json", R"({"include": "Stage/Band"})");
+  figure = &Scenes::Load("Fitting");
+  CharactersController& band = *figure->Get<CharactersController>();
+  ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::RESULT_TAP_HOME;
+  band.UpdateCustome();
+  EXPECT_TRUE(Wears("Tavo/Body", "TT_Fringe") && Wears("Kelm/Body", "KT_Garage"));
+  EXPECT_TRUE(Wears("Ulvo/Body", "UT_Cardigan") && Wears("Doral/Body", "DT_Anchor"));
+
+  ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::DONE;
+  Database::GetCostume(COSTUME_CHAR::ULVO, 0)->status = Define::ITEM_STATUS::UNLOCK;
+  Database::GetCostume(COSTUME_CHAR::ULVO, 4)->status = Define::ITEM_STATUS::DEFAULT;
+  band.UpdateCustome();
+  EXPECT_TRUE(Wears("Tavo/Body", "TT_Tails") && Wears("Ulvo/Body", "UT_Bee"));
+
+  Database::SetUnlockConcertVenuesByIndex(4, true);
+  band.UpdateDrumSetInStudio();
+  EXPECT_EQ(figure->Find("DrumSet")->Get<MeshRenderer>()->material, Resources::Load<Material>("Band/Kits/Festival"));
+}
+
+TEST_F(OutfitsTest, ChangingAndBuyingAreReportedPieceByPiece) {
+  Game::Instance().InitPublishingSDK();
+  PavixModule& telemetry = PavixModule::Instance();
+  Play("wait 2.5");
+  const Costume crowned = Outfit({"TH_Wave", "TT_Tent", "TP_Mud", "TA_KC"});
+  Costume afloat = *Database::GetCostume(COSTUME_CHAR::TAVO, 10);
+  afloat.price = 70;
+  const int worn = telemetry.GetEquipItemTimeSpent(COSTUME_CHAR::TAVO, Slot::BODY);
+  ASSERT_GE(worn, 2);
+  CostumeManager::TrackFullSetItemEquipped(crowned, afloat);
+  CostumeManager::TrackItemEquipped(" ", "", COSTUME_CHAR::TAVO, Slot::ACCESSORY);
+  CostumeManager::TrackItemEquipped("", "TA_BL", COSTUME_CHAR::TAVO, Slot::ACCESSORY);
+  CostumeManager::TrackFullSetItemCurrencySpend(30, afloat);
+  EXPECT_EQ(telemetry.GetEquipItemTimeSpent(COSTUME_CHAR::TAVO, Slot::HAIR), worn);
+
+  const auto id = [](std::string_view name) { return static_cast<int>(PavixModule::GetItemNameTracking(name)); };
+  const auto equip = [&id](int type, std::string_view on, std::string_view off, int seconds) {
+    return Json{{"equipType", type}, {"itemEquipName", id(on)}, {"itemUnequipName", id(off)}, {"timeSpent", seconds}};
+  };
+  std::vector<Json> expected = {equip(395606, "TT_Swan", "TT_Tent", worn), equip(394683, "", "TA_KC", worn),
+                                equip(394682, "TA_BL", "", 0),
+                                {{"hardCurrencyBalance", 30}, {"hardCurrencySpent", 70}, {"itemAmount", 1},
+                                 {"itemName", id(afloat.ID)}, {"spendAction", 123014}}};
+  for (const char* piece : {"TH_Wave", "TT_Swan", "TP_Mud"})
+    expected.push_back({{"difficulty", 0}, {"itemName", id(piece)}, {"songName", 0}, {"tours", 0}});
+
+  driver.reset();
+  std::vector<Json> sent;
+  const std::string journal = ReadFile(folder / "data/telemetry.jsonl");
+  for (const std::string_view line : Split(Trim(journal), '\n')) {
+    const Json event = Json::parse(line)["parameters"];
+    if (event.contains("equipType") || event.contains("itemName")) sent.push_back(event);
+  }
+  EXPECT_EQ(sent, expected);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "stage/band/Character.h"
 
+#include "career/outfits/CostumeManager.h"
+#include "core/catalogue/Database.h"
+#include "core/profile/ProfileMgr.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "stage/SongClock.h"
@@ -38,6 +41,17 @@ void Character::Reset() {
   BaseReset();
   ResetPosition();
   PlayIntro();
+}
+
+void Character::UpdateCostume() {
+  // By COSTUME_CHAR: what the band wears until the tutorial's first concert is behind it.
+  constexpr std::array<int, Define::kMemberCount> kTutorialOutfits = {3, 1, 0, 4};
+  const Define::COSTUME_CHAR member = std::max(Define::ToCostumeCharacterName(charName), Define::COSTUME_CHAR::TAVO);
+  ProfileMgr& profile = ProfileMgr::Instance();
+  const bool inTutorial = profile.Tutorial() <= Define::TUTORIAL::RESULT_TAP_HOME;
+  const Costume* outfit = Database::GetCostume(member, inTutorial ? kTutorialOutfits[Index(member)] : profile.GetCostumeIndex(member));
+  const CharCostumeUI* model = Object().Get<CharCostumeUI>();
+  if (outfit && model) CostumeManager::Instance().UpdateCostume(member, model->costumes, *outfit);
 }
 
 void Character::SetStatus(Define::CHARACTERS_STATUS status, Define::ANIM_TYPE animType) {

@@ -31,6 +31,9 @@ class Character : public Component {
   void SetStart(bool start);
   void Reset();
 
+  // Puts on the outfit that the player has chosen, or the one that the tutorial has for him.
+  void UpdateCostume();
+
   void SetStatus(Define::CHARACTERS_STATUS status, Define::ANIM_TYPE animType);
   Define::CHARACTERS_STATUS GetStatus() const { return mStatus; }
   // Acted on in his next frame.

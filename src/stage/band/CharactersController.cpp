@@ -1,5 +1,6 @@
 #include "stage/band/CharactersController.h"
 
+#include "flow/state/Game.h"
 #include "platform/device/Screen.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
@@ -113,6 +114,10 @@ float CharactersController::GetCharacterInCenter(const Camera& camera) const {
   return distance;
 }
 
+void CharactersController::UpdateCustome() {
+  for (Character* member : characters) member->UpdateCostume();
+}
+
 void CharactersController::Describe(Fields& fields) {
   fields.Required("kelm", kelm);
   fields.Required("doral", doral);
@@ -126,6 +131,10 @@ void CharactersController::Awake() {
   SceneSingleton::Awake();
   characters = {kelm, doral, tavo, ulvo};
   for (std::size_t i = 0; i < characters.size(); ++i) characters[i]->charName = static_cast<Member>(i);
+}
+
+void CharactersController::OnEnable() {
+  if (Game::Instance().GetViewState() > Define::VIEW::INIT) UpdateCustome();
 }
 
 }  // namespace zarvo

@@ -47,6 +47,7 @@ class CharactersController final : public SceneSingleton<CharactersController> {
   void SetMissingNote(Define::CHARACTERS member, bool missed);
   void UpdateCharacterLocalPosition(const CharacterPosition& position);
   void StopPlayback();
+  void UpdateCustome();
   void UpdateDrumSetInStudio() { doral->UpdateDrumSetInStudio(); }
   void UpdateDrumSetInAP() { doral->UpdateDrumSetInAP(); }
   void PreloadCharacterVFX();
@@ -84,6 +85,7 @@ class CharactersController final : public SceneSingleton<CharactersController> {
 
   void Describe(Fields& fields) override;
   void Awake() override;
+  void OnEnable() override;
 
  private:
   void ChooseCharacter();
