@@ -56,7 +56,8 @@ class OutfitsTest : public GameTest {
   }
 
   bool Wears(std::string_view object, const std::string& material) const {
-    return figure->Find(object)->Get<MeshRenderer>()->material == Resources::Load<Material>("Band/Wardrobe/" + material);
+    return figure->Find(object)->Get<MeshRenderer>()->material ==
+           Resources::Load<Material>("Band/Wardrobe/" + material);
   }
 
   COSTUME_CHAR member = COSTUME_CHAR::TAVO;
@@ -71,11 +72,13 @@ TEST_F(OutfitsTest, EveryPieceOfTheCatalogueHasItsEntryInOrderWithALookAndAnIcon
     CostumeManager::Instance().InitID();
     for (const Slot slot : {Slot::HAIR, Slot::BODY, Slot::LEG, Slot::ACCESSORY}) {
       for (const CostumeItem& piece : Database::GetCostumeItemsType(who, slot).costumeItems) {
-        const CostumeItemData* entry = CostumeManager::Instance().GetCostumeData(who).GetItemData(slot, piece.ID);
+        const CostumeItemData* entry =
+            CostumeManager::Instance().GetCostumeData(who).GetItemData(slot, piece.ID);
         ASSERT_TRUE(entry && before.GetItemData(slot, piece.ID)) << piece.ID;
         EXPECT_TRUE(entry->materialData.ends_with(piece.ID) && entry->material()) << piece.ID;
         ASSERT_TRUE(entry->sprite()) << piece.ID;
-        EXPECT_TRUE(icons.insert(entry->sprite()->texture->ToPng()).second) << piece.ID << " looks like another";
+        EXPECT_TRUE(icons.insert(entry->sprite()->texture->ToPng()).second)
+            << piece.ID << " looks like another";
       }
     }
   }
@@ -128,30 +131,30 @@ TEST_F(OutfitsTest, APieceIsNewOnlyWhenItIsFirstOwned) {
   CostumeItem& piece = *Database::GetCostumeItem("TP_Mud");
   for (const auto& [before, status, after] : cases) {
     piece.newStatus = before;
-    CostumeManager::SetStatusCostumeItems(COSTUME_CHAR::TAVO, Outfit({"TH_Wave", "TT_Swan", "TP_Mud", ""}), status);
+    CostumeManager::SetStatusCostumeItems(COSTUME_CHAR::TAVO, Outfit({"TH_Wave", "TT_Swan", "TP_Mud", ""}),
+                                          status);
     EXPECT_EQ(piece.status, status);
     EXPECT_EQ(piece.newStatus, after);
   }
 }
 
 TEST_F(OutfitsTest, TheBandWearsTheTutorialsOutfitsAndThenThePlayersAndTheKitFollowsTheTours) {
-  WriteResource("Scenes/Fitting.json", R"({"include": "Stage/Band"})");
-  figure = &Scenes::Load("Fitting");
-  CharactersController& band = *figure->Get<CharactersController>();
+  figure = &Scenes::Load("CommonVenue");
+  CharactersController& band = *figure->Find("Band")->Get<CharactersController>();
   ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::RESULT_TAP_HOME;
   band.UpdateCustome();
   EXPECT_TRUE(Wears("Tavo/Body", "TT_Fringe") && Wears("Kelm/Body", "KT_Garage"));
   EXPECT_TRUE(Wears("Ulvo/Body", "UT_Cardigan") && Wears("Doral/Body", "DT_Anchor"));
 
   ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::DONE;
-  Database::GetCostume(COSTUME_CHAR::ULVO, 0)->status = Define::ITEM_STATUS::UNLOCK;
-  Database::GetCostume(COSTUME_CHAR::ULVO, 4)->status = Define::ITEM_STATUS::DEFAULT;
+  ProfileMgr::Instance().SetCostumeID(COSTUME_CHAR::ULVO, 4);
   band.UpdateCustome();
   EXPECT_TRUE(Wears("Tavo/Body", "TT_Tails") && Wears("Ulvo/Body", "UT_Bee"));
 
   Database::SetUnlockConcertVenuesByIndex(4, true);
   band.UpdateDrumSetInStudio();
-  EXPECT_EQ(figure->Find("DrumSet")->Get<MeshRenderer>()->material, Resources::Load<Material>("Band/Kits/Festival"));
+  EXPECT_EQ(figure->Find("DrumSet")->Get<MeshRenderer>()->material,
+            Resources::Load<Material>("Band/Kits/Festival"));
 }
 
 TEST_F(OutfitsTest, ChangingAndBuyingAreReportedPieceByPiece) {
@@ -169,14 +172,21 @@ TEST_F(OutfitsTest, ChangingAndBuyingAreReportedPieceByPiece) {
   CostumeManager::TrackFullSetItemCurrencySpend(30, afloat);
   EXPECT_EQ(telemetry.GetEquipItemTimeSpent(COSTUME_CHAR::TAVO, Slot::HAIR), worn);
 
-  const auto id = [](std::string_view name) { return static_cast<int>(PavixModule::GetItemNameTracking(name)); };
-  const auto equip = [&id](int type, std::string_view on, std::string_view off, int seconds) {
-    return Json{{"equipType", type}, {"itemEquipName", id(on)}, {"itemUnequipName", id(off)}, {"timeSpent", seconds}};
+  const auto id = [](std::string_view name) {
+    return static_cast<int>(PavixModule::GetItemNameTracking(name));
   };
-  std::vector<Json> expected = {equip(395606, "TT_Swan", "TT_Tent", worn), equip(394683, "", "TA_KC", worn),
+  const auto equip = [&id](int type, std::string_view on, std::string_view off, int seconds) {
+    return Json{
+        {"equipType", type}, {"itemEquipName", id(on)}, {"itemUnequipName", id(off)}, {"timeSpent", seconds}};
+  };
+  std::vector<Json> expected = {equip(395606, "TT_Swan", "TT_Tent", worn),
+                                equip(394683, "", "TA_KC", worn),
                                 equip(394682, "TA_BL", "", 0),
-                                {{"hardCurrencyBalance", 30}, {"hardCurrencySpent", 70}, {"itemAmount", 1},
-                                 {"itemName", id(afloat.ID)}, {"spendAction", 123014}}};
+                                {{"hardCurrencyBalance", 30},
+                                 {"hardCurrencySpent", 70},
+                                 {"itemAmount", 1},
+                                 {"itemName", id(afloat.ID)},
+                                 {"spendAction", 123014}}};
   for (const char* piece : {"TH_Wave", "TT_Swan", "TP_Mud"})
     expected.push_back({{"difficulty", 0}, {"itemName", id(piece)}, {"songName", 0}, {"tours", 0}});
 

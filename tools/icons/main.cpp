@@ -125,7 +125,8 @@ class Fitting {
   std::filesystem::path resources_;
 };
 
-void Bake(const std::filesystem::path& content, const std::string& member, const std::filesystem::path& scratch) {
+void Bake(const std::filesystem::path& content, const std::string& member,
+          const std::filesystem::path& scratch) {
   Json set = Json::parse(kSet);
   set["children"][0]["include"] = "Band/" + member;
   WriteFile(scratch / "Resources/Scenes/Fitting.json", set.dump());

@@ -28,7 +28,8 @@ bool Fits(HAIR_TYPE shapedFor, HAIR_TYPE worn) {
 }  // namespace
 
 void PutOn(SceneObject& object, const Asset<Material>& material) {
-  if (MeshRenderer* renderer = object.Get<MeshRenderer>(); renderer && material) renderer->material = material;
+  if (MeshRenderer* renderer = object.Get<MeshRenderer>(); renderer && material)
+    renderer->material = material;
 }
 
 void CharacterCostume::Wear(const Costume& outfit, const CostumeData& looks) const {

@@ -51,7 +51,8 @@ void CostumeManager::InitID() {
   }
 }
 
-void CostumeManager::UpdateCostume(COSTUME_CHAR member, const CharacterCostume& rig, const Costume& outfit) const {
+void CostumeManager::UpdateCostume(COSTUME_CHAR member, const CharacterCostume& rig,
+                                   const Costume& outfit) const {
   rig.Wear(outfit, GetCostumeData(member));
 }
 
@@ -78,7 +79,8 @@ void CostumeManager::TrackFullSetItemCurrencySpend(int coinBalance, const Costum
   for (const std::string& id : outfit.costumeItemIDs) {
     if (IsBlank(id)) continue;
     PavixModule::SendUnlockedEvent(Tracking::ItemName{}, Tracking::Difficulty::TRACKING_DIFFICULTY_NONE,
-                                   PavixModule::GetItemNameTracking(id), Tracking::Tours::TRACKING_TOURS_NONE);
+                                   PavixModule::GetItemNameTracking(id),
+                                   Tracking::Tours::TRACKING_TOURS_NONE);
   }
 }
 
@@ -88,16 +90,19 @@ void CostumeManager::TrackFullSetItemEquipped(const Costume& oldOutfit, const Co
 }
 
 void CostumeManager::TrackItemCurrencySpend(int coinBalance, int price, std::string_view id, Slot) {
-  PavixModule::SendCurrencySpentEvent(coinBalance, price, /*itemAmount=*/1, PavixModule::GetItemNameTracking(id),
+  PavixModule::SendCurrencySpentEvent(coinBalance, price, /*itemAmount=*/1,
+                                      PavixModule::GetItemNameTracking(id),
                                       Tracking::SpendAction::TRACKING_SPEND_ACTION_UNLOCK);
 }
 
-void CostumeManager::TrackItemEquipped(std::string_view oldID, std::string_view newID, COSTUME_CHAR member, Slot slot) {
+void CostumeManager::TrackItemEquipped(std::string_view oldID, std::string_view newID, COSTUME_CHAR member,
+                                       Slot slot) {
   const std::optional<Tracking::EquipType> change = ChangeBetween(oldID, newID);
   if (!change) return;
   PavixModule& telemetry = PavixModule::Instance();
-  PavixModule::SendItemEquippedEvent(PavixModule::GetItemNameTracking(newID), PavixModule::GetItemNameTracking(oldID),
-                                     *change, telemetry.GetEquipItemTimeSpent(member, slot));
+  PavixModule::SendItemEquippedEvent(PavixModule::GetItemNameTracking(newID),
+                                     PavixModule::GetItemNameTracking(oldID), *change,
+                                     telemetry.GetEquipItemTimeSpent(member, slot));
   telemetry.ResetEquipItemTimeSpent(member, slot);
 }
 

@@ -29,7 +29,8 @@ class CostumeManager final : public Singleton<CostumeManager> {
   static void UpdateCostume(SceneObject& object, const Asset<Material>& material) { PutOn(object, material); }
 
   static void SetStatusCostumeItems(Define::COSTUME_CHAR member, const Costume& outfit);
-  static void SetStatusCostumeItems(Define::COSTUME_CHAR member, const Costume& outfit, Define::ITEM_STATUS status);
+  static void SetStatusCostumeItems(Define::COSTUME_CHAR member, const Costume& outfit,
+                                    Define::ITEM_STATUS status);
   static const std::string& GetItemID(const Costume& outfit, Define::COSTUME_ITEM_TYPE slot);
 
   static void TrackFullSetItemCurrencySpend(int coinBalance, const Costume& outfit);

@@ -46,10 +46,12 @@ void Character::Reset() {
 void Character::UpdateCostume() {
   // By COSTUME_CHAR: what the band wears until the tutorial's first concert is behind it.
   constexpr std::array<int, Define::kMemberCount> kTutorialOutfits = {3, 1, 0, 4};
-  const Define::COSTUME_CHAR member = std::max(Define::ToCostumeCharacterName(charName), Define::COSTUME_CHAR::TAVO);
+  const Define::COSTUME_CHAR member =
+      std::max(Define::ToCostumeCharacterName(charName), Define::COSTUME_CHAR::TAVO);
   ProfileMgr& profile = ProfileMgr::Instance();
   const bool inTutorial = profile.Tutorial() <= Define::TUTORIAL::RESULT_TAP_HOME;
-  const Costume* outfit = Database::GetCostume(member, inTutorial ? kTutorialOutfits[Index(member)] : profile.GetCostumeIndex(member));
+  const Costume* outfit = Database::GetCostume(
+      member, inTutorial ? kTutorialOutfits[Index(member)] : profile.GetCostumeIndex(member));
   const CharCostumeUI* model = Object().Get<CharCostumeUI>();
   if (outfit && model) CostumeManager::Instance().UpdateCostume(member, model->costumes, *outfit);
 }
