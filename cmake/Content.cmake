@@ -20,6 +20,29 @@ endfunction()
 # declare, models' sources become glTF files, and every other file is copied. A drawing may use
 # the shapes of a Shared.svg beside it.
 function(zarvo_bake_tree name from to)
+  zarvo_bake_files(outputs ${name} ${from} ${to})
+  zarvo_content(${name} ${outputs})
+endfunction()
+
+# Bakes a tree likewise into the bundle `name`, under the folder `prefix`. A file Scene.json becomes
+# Scenes/<the name of the tree>.json.
+function(zarvo_bake_bundle name from prefix)
+  set(staging ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  zarvo_bake_files(files ${name} ${from} ${staging}/${prefix})
+  if(EXISTS ${from}/Scene.json)
+    cmake_path(GET from FILENAME scene)
+    set(scene ${staging}/Scenes/${scene}.json)
+    add_custom_command(OUTPUT ${scene} COMMAND cp ${from}/Scene.json ${scene} DEPENDS ${from}/Scene.json VERBATIM)
+    list(REMOVE_ITEM files ${staging}/${prefix}/Scene.json)
+    list(APPEND files ${scene})
+  endif()
+  add_custom_command(OUTPUT ${BUNDLES_DIR}/${name} DEPENDS zip_bundle ${files}
+                     COMMAND zip_bundle ${BUNDLES_DIR}/${name} ${staging} ${files}
+                     COMMENT "Bundling ${name}" VERBATIM)
+endfunction()
+
+# The rules that bake a tree; `variable` gets their outputs.
+function(zarvo_bake_files variable name from to)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
   set(outputs)
@@ -45,5 +68,5 @@ function(zarvo_bake_tree name from to)
                        COMMENT "Baking ${baked}" VERBATIM)
     list(APPEND outputs ${to}/${baked})
   endforeach()
-  zarvo_content(${name} ${outputs})
+  set(${variable} ${outputs} PARENT_SCOPE)
 endfunction()

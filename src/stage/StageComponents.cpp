@@ -9,7 +9,14 @@
 #include "stage/cameras/ExcludedCamerasManager.h"
 #include "stage/cameras/IntroCameras.h"
 #include "stage/cameras/NormalCameras.h"
+#include "stage/effects/Audience.h"
+#include "stage/effects/BaseCamera.h"
+#include "stage/effects/LightStageController.h"
+#include "stage/effects/ParticleStageController.h"
+#include "stage/effects/PostFXController.h"
+#include "stage/effects/PostProcessController.h"
 #include "stage/effects/UpdateVenueProfile.h"
+#include "stage/effects/VFXStageSparks.h"
 #include "stage/moves/SpecialMoveAssets.h"
 #include "stage/moves/SpecialMoveCameras.h"
 #include "stage/moves/SpecialMoveReceiver.h"
@@ -29,8 +36,10 @@ void AddStageComponents(ComponentTypes& types) {
   types.Add<SpecialMoveAssets, SpecialMoveTimeline, SpecialMoveReceiver, SpecialMoveCameras>();
   types.Add<DynamicCamera, IntroCameras, NormalCameras, CameraFollowCharacter, CameraShake>();
   types.Add<CustomCameras, CustomCamerasManager, ExcludedCameras, ExcludedCamerasManager>();
-  types.Add<UpdateVenueProfile>();
   types.Add<StudioManager, StudioCameras>();
+  types.Add<BaseCamera, PostProcessController, PostFXController, UpdateVenueProfile>();
+  types.Add<LightStageController, ParticleStageController, VFXStageSparks>();
+  types.Add<CrowdManager, SpawnAudience, StadiumAudience>();
 
   // The band is posed once the members have taken in the frame's misses and a move has been staged.
   types.RunLast<AnimationTimelineManager>();

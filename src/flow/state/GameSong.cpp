@@ -10,6 +10,7 @@
 #include "platform/base/Error.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "stage/effects/BaseCamera.h"
 
 namespace zarvo {
 
@@ -73,6 +74,10 @@ Asset<Sprite> Game::GetSpriteRehearsal(std::string_view difficultyID) const {
 }
 
 void Game::StartGamePlay() {
+  if (BaseCamera* base = BaseCamera::Instance()) {
+    base->ActiveBaseCamera();
+    if (gameCamera) base->InsertGameViewcameraInStack(*gameCamera);
+  }
   ActiveStudioCamera(false);
   LoadGameData();
   GameManager::Instance().SetState(Define::GAME_STATE::INIT);

@@ -58,6 +58,7 @@ bool GameManager::CheckEndOfSong() {
     RehearsalResult();
   } else {
     state = GAME_STATE::ENDGAME;
+    PlayStageFireParticle();
   }
   return true;
 }

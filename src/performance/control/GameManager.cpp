@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
 #include "stage/cameras/CameraShake.h"
+#include "stage/effects/Audience.h"
 
 namespace zarvo {
 
@@ -22,6 +23,7 @@ void GameManager::SetState(GAME_STATE next) {
     case GAME_STATE::INIT:
       InitData(/*isReplay=*/false);
       InitAudioSources();
+      if (CrowdManager* crowd = CrowdManager::Instance()) IsRehearsal() ? crowd->HideAudience() : crowd->ShowAudience();
       break;
     case GAME_STATE::RESET:
       ResetAndInitData();
@@ -79,6 +81,7 @@ void GameManager::Update() {
       break;
     case GAME_STATE::ENDGAME:
       UpdateEndGame();
+      RepeatFireworks();
       break;
     case GAME_STATE::RESULT:
     case GAME_STATE::REHEARSAL_RESULT:
@@ -127,6 +130,7 @@ void GameManager::Describe(Fields& fields) {
   fields.Required("viewPauseMenu", viewPauseMenu);
   fields("mainCamera", mainCamera);
   fields("cameraShake", cameraShake);
+  fields("PLAY_PARTICLE_LOOP_MAX", PLAY_PARTICLE_LOOP_MAX);
   fields("listAudioSource", listAudioSource);
   fields("maxDuration", maxDuration);
   fields("TIME_INTRO", TIME_INTRO);

@@ -13,6 +13,7 @@ namespace zarvo {
 class Camera;
 class CameraShake;
 class CharactersController;
+class ParticleStageController;
 class ViewInGame;
 class ViewPauseMenu;
 struct SongDifficulty;
@@ -87,6 +88,14 @@ class GameManager final : public LazySingleton<GameManager>,
   bool IsBoardGameFadeOut() const { return isFadeOut; }
   void RehearsalResult();
   void CheatFinishGame();
+
+  // Pyrotechnics.cpp
+  void PlayStageSMParticle(bool skipFireworkSound);
+  void StopStageSMParticle(bool isStopImmediately);
+  // The first of the bursts that end a concert.
+  void PlayStageFireParticle();
+  void PlayNextStageFireParticle();
+  static void PlayFireworksSFX();
 
   // Pause.cpp
   // OnPauseGame also brings up the pause menu.
@@ -166,6 +175,9 @@ class GameManager final : public LazySingleton<GameManager>,
   void EndBandsSpecialMove() const;
   void EndSongOnStage();
 
+  void FindStageParticles();
+  void RepeatFireworks();
+
   bool KeepsSongTime() const;
   void AbandonPause();
 
@@ -178,6 +190,7 @@ class GameManager final : public LazySingleton<GameManager>,
   float TIME_INTRO = 7;
   float TIME_DELAY_AUDIO_TRACK = 0;  // a stem's fade, in seconds
   float HALF_VOLUME = 0.3f;
+  int PLAY_PARTICLE_LOOP_MAX = 3;  // bursts of fireworks
 
   Define::GAME_STATE state = Define::GAME_STATE::NONE;
   Define::GAME_SUB_STATE subState = Define::GAME_SUB_STATE::NONE;
@@ -199,6 +212,9 @@ class GameManager final : public LazySingleton<GameManager>,
   int specialMoveTriggerCount = 0;  // moves that the band performed in this song
   int specialMoveActiveCount = 0;   // times that the meter filled, in all songs
   int highestPerfect = 0;
+
+  std::vector<Handle<ParticleStageController>> stageParticleList;
+  int stageFireParticleCount = 0;
 
   bool isCheckEndGame = false;
   bool isFadeOut = false;

@@ -94,6 +94,8 @@ void GameManager::ResetAndDestroyNotes() {
 
 void GameManager::PreloadIngameParticles() {
   Game::Instance().SetActiveGamView(true);
+  FindStageParticles();
+  PlayStageSMParticle(/*skipFireworkSound=*/true);
   ActivatorsManager::Instance().PreloadParticles();
   DynamicLinesManager::Instance().PlaySpecialMoveVFX();
   if (Band()) Band()->PreloadCharacterVFX();
@@ -106,6 +108,7 @@ void GameManager::StopAllIngameParticles() {
 }
 
 void GameManager::StopAllIngameParticlesBasic() {
+  StopStageSMParticle(/*isStopImmediately=*/true);
   ActivatorsManager::Instance().StopAllParticles();
   DynamicLinesManager::Instance().StoppAllVFX();
   if (Band()) Band()->StopCharacterVFX(/*immediately=*/true);

@@ -2,9 +2,7 @@
 #include "performance/control/GameManager.h"
 #include "performance/lanes/DynamicLinesManager.h"
 #include "performance/screens/ViewInGame.h"
-#include "performance/sound/SFXManager.h"
 #include "platform/engine/Log.h"
-#include "services/graphics/GameOptions.h"
 #include "stage/band/CharactersController.h"
 #include "stage/moves/SpecialMoveCameras.h"
 
@@ -21,7 +19,7 @@ void GameManager::SetStateSpecialMove() {
     if (Band()) SpecialMoveCameras::Instance()->BeginSpecialMove();
     DynamicLinesManager::Instance().PlaySpecialMoveVFX();
   }
-  if (!GameOptions::IsLowProfile()) SFXManager::Instance()->Play(Define::SFX::FIREWORKS, /*loop=*/false);
+  PlayStageSMParticle(/*skipFireworkSound=*/false);
   subState = Define::GAME_SUB_STATE::FRENZY;
 }
 
@@ -43,6 +41,9 @@ void GameManager::UpdateSpecialMove(float seconds) {
   viewInGame->UpdateFillPercent(specialMoveTimer.GetTimePercent());
 }
 
-void GameManager::StopStageAndUI_SM_Effect() { viewInGame->EndSpecialMove(); }
+void GameManager::StopStageAndUI_SM_Effect() {
+  viewInGame->EndSpecialMove();
+  StopStageSMParticle(/*isStopImmediately=*/false);
+}
 
 }  // namespace zarvo

@@ -30,6 +30,7 @@ class GameOptions {
   static Define::QUALITIES_LEVEL GetQualityLevel() { return Global<GameOptions>().effects.qualityLevel; }
   static bool IsHighProfile() { return GetQualityLevel() >= Define::QUALITIES_LEVEL::VERY_HIGH; }
   static bool IsLowProfile() { return GetQualityLevel() <= Define::QUALITIES_LEVEL::LOW; }
+  static bool HasPostProcessing() { return GetQualityLevel() >= Define::QUALITIES_LEVEL::HIGH; }
   static bool UseDOF() { return Global<GameOptions>().effects.dof; }
 
  private:

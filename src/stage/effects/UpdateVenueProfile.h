@@ -8,8 +8,9 @@
 namespace zarvo {
 
 class Animator;
+class MeshRenderer;
 
-// What the band needs to know of the loaded venue.
+// What the band needs to know of the loaded venue. On a low profile it also takes the lights off the set.
 class UpdateVenueProfile final : public SceneSingleton<UpdateVenueProfile> {
  public:
   std::vector<CharachterSpecialMovePoints> specialMovePoints;
@@ -17,6 +18,10 @@ class UpdateVenueProfile final : public SceneSingleton<UpdateVenueProfile> {
   Handle<Animator> piano_animator;
 
   void Describe(Fields& fields) override;
+  void Start() override;
+
+ private:
+  std::vector<Handle<MeshRenderer>> objectMaterialList;
 };
 
 }  // namespace zarvo
