@@ -1,7 +1,6 @@
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <zlib.h>
-
-#include <CLI/CLI.hpp>
 
 #include "platform/base/Files.h"
 #include "services/downloads/AssetBundleData.h"

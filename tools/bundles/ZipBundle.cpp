@@ -1,6 +1,5 @@
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "music/audio/Bundle.h"
 #include "platform/base/Files.h"
@@ -15,7 +14,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   try {
     std::map<std::string, std::string> entries;
-    for (const std::filesystem::path file : files) entries[file.lexically_relative(root)] = zarvo::ReadFile(file);
+    for (const std::filesystem::path file : files)
+      entries[file.lexically_relative(root)] = zarvo::ReadFile(file);
     zarvo::music::WriteBundle(bundle, entries);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

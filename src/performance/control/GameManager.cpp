@@ -23,7 +23,8 @@ void GameManager::SetState(GAME_STATE next) {
     case GAME_STATE::INIT:
       InitData(/*isReplay=*/false);
       InitAudioSources();
-      if (CrowdManager* crowd = CrowdManager::Instance()) IsRehearsal() ? crowd->HideAudience() : crowd->ShowAudience();
+      if (CrowdManager* crowd = CrowdManager::Instance())
+        IsRehearsal() ? crowd->HideAudience() : crowd->ShowAudience();
       break;
     case GAME_STATE::RESET:
       ResetAndInitData();

@@ -50,7 +50,8 @@ void GameManager::PlayFireworksSFX() { SFXManager::Instance()->Play(Define::SFX:
 
 void GameManager::RepeatFireworks() {
   if (GameOptions::IsLowProfile() || stageFireParticleCount >= PLAY_PARTICLE_LOOP_MAX - 1) return;
-  if (stageParticleList.empty() || !stageParticleList.back() || stageParticleList.back()->IsFirePlaying()) return;
+  if (stageParticleList.empty() || !stageParticleList.back() || stageParticleList.back()->IsFirePlaying())
+    return;
   ++stageFireParticleCount;
   PlayNextStageFireParticle();
 }

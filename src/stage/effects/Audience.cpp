@@ -43,7 +43,8 @@ void SpawnAudience::Start() {
   Random& random = Global<Random>();
   Object().ForEach<StadiumAudience>([&](const StadiumAudience& seat) {
     if (!seat.meshRenderer) return;
-    if (const int look = random.Index(objectList.size()); look > 0) TakeLook(*seat.meshRenderer, objectList[look]);
+    if (const int look = random.Index(objectList.size()); look > 0)
+      TakeLook(*seat.meshRenderer, objectList[look]);
     seat.meshRenderer->sway = DrawSway(random);
   });
 }

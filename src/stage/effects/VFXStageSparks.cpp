@@ -26,7 +26,9 @@ void VFXStageSparks::PlaySlow() {
 
 void VFXStageSparks::EndSlow() {
   KillTweens();
-  Animate(kFadeOut, [this](float progress) { SetEmission(defaultEmission * (1 - progress)); }).OnComplete([this] {
+  Animate(kFadeOut, [this](float progress) {
+    SetEmission(defaultEmission * (1 - progress));
+  }).OnComplete([this] {
     SetEmission(defaultEmission);
     if (curPS) curPS->Stop();
   });
