@@ -1,7 +1,6 @@
 #include "app/GameComponents.h"
 
-#include "app/DirectStart.h"
-#include "career/outfits/CostumeManager.h"
+#include "career/CareerComponents.h"
 #include "core/CoreComponents.h"
 #include "flow/FlowComponents.h"
 #include "performance/PerformanceComponents.h"
@@ -15,9 +14,9 @@ namespace zarvo {
 void AddGameComponents(ComponentTypes& types) {
   AddCoreComponents(types);
   AddFlowComponents(types);
+  AddCareerComponents(types);
   AddServiceComponents(types);
-  types.Add<CharCostumeUI, CostumeManager>();
-  types.Add<DirectStart, SFXManager>();
+  types.Add<SFXManager>();
   AddPerformanceComponents(types);
   AddStageComponents(types);
 }

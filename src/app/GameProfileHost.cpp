@@ -46,4 +46,10 @@ void GameProfileHost::ShowConflictPopup(const Profiles& local, const Profiles& c
   popup.SetCallBackCloud([] { ProfileMgr::Instance().ChooseCloudProfile(); });
 }
 
+void GameProfileHost::OnCloudProfileChosen() {
+  Game& game = Game::Instance();
+  if (game.GetViewState() != Define::VIEW::MAIN_MENU) return;
+  game.After(Define::WAIT_FOR_SECOND, [&game] { game.UpdateInfoMainMenu(); });
+}
+
 }  // namespace zarvo

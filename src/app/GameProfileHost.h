@@ -16,6 +16,7 @@ class GameProfileHost final : public ProfileHost {
   void SaveToCloud(std::string_view envelope) override;
   void ResetIsReceivedDataFromCloud() override;
   void ShowConflictPopup(const Profiles& local, const Profiles& cloud) override;
+  void OnCloudProfileChosen() override;
 };
 
 }  // namespace zarvo

@@ -12,11 +12,22 @@
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "platform/scene/ComponentTypes.h"
+#include "flow/boot/ViewAgeGate.h"
+#include "flow/boot/ViewInit.h"
+#include "flow/boot/ViewParental_Info.h"
+#include "flow/loading/LoadAssetBundles.h"
+#include "flow/loading/LoadingManager.h"
+#include "flow/loading/ViewLoading.h"
+#include "flow/menu/ViewCheat.h"
+#include "flow/menu/ViewMainMenu.h"
 
 namespace zarvo {
 
 void AddFlowComponents(ComponentTypes& types) {
   types.Add<DisableTouch, Game, GameEventMgr>();
+  types.Add<ViewAgeGate, ViewInit, ViewParental_Info>();
+  types.Add<LoadAssetBundles, LoadingCircle, LoadingManager, ViewLoading>();
+  types.Add<UpdateYearTitle, ViewCheat, ViewMainMenu>();
   types.Add<BG_Control, CameraResolution, CanvasResolution, DebugGraphic, Marker, MultiUnderlay>();
   types.Add<PopupCannotBack, PopupGeneration, PopupOK, PopupWebView, PopupYesNo>();
   types.Add<PopupFeedback, PopupRating, PopupUpdate>();

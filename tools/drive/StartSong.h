@@ -2,16 +2,15 @@
 
 #include <string_view>
 
-#include "app/DirectStart.h"
-#include "drive/Driver.h"
-
+// Short cuts for tests and benchmarks. They go through the real boot and loader, in long frames, and
+// throw DriveError when the game does not arrive.
 namespace zarvo {
 
-// For tests and benchmarks: starts that difficulty of the catalogue without going through the menus,
-// and returns in its intro.
-inline void StartSong(Driver& driver, std::string_view difficultyID) {
-  StartPerformance(difficultyID);
-  driver.Frame();
-}
+class Driver;
+
+// From the launch, passing the age gate as an adult, or from a performance.
+void ReachMainMenu(Driver& driver);
+// Starts that difficulty of the catalogue, locked or not, and returns in its intro.
+void StartSong(Driver& driver, std::string_view difficultyID);
 
 }  // namespace zarvo

@@ -16,6 +16,7 @@
 #include "services/reminders/LocalNotification.h"
 #include "services/sdk/PublishingSDKManager.h"
 #include "stage/studio/StudioManager.h"
+#include "flow/menu/ViewMainMenu.h"
 
 namespace zarvo {
 namespace {
@@ -42,6 +43,7 @@ void Game::Describe(Fields& fields) {
   fields("gameCamera", gameCamera);
   fields("disableTouch", disableTouch);
   fields("objInit", objInit);
+  fields("viewMainMenu", viewMainMenu);
   fields("spritesVenue", spritesVenue);
   fields("rehearsalSprites", rehearsalSprites);
 }
@@ -91,6 +93,10 @@ bool Game::HasAnyTouchOnBlank() const { return disableTouch && disableTouch->Has
 void Game::DestroyObjInit() {
   if (objInit) objInit->Destroy();
 }
+
+void Game::RegisterPN(int index) { viewMainMenu->RegisterPN(index); }
+
+void Game::UpdateInfoMainMenu() { viewMainMenu->UpdateInfoObjects(); }
 
 void Game::InitSoundSetting() {
   ProfileMgr& profile = ProfileMgr::Instance();

@@ -14,6 +14,7 @@ namespace zarvo {
 
 class Camera;
 class DisableTouch;
+class ViewMainMenu;
 struct ItemSprites;
 struct SongInfo;
 struct Sprite;
@@ -88,6 +89,8 @@ class Game final : public Component {
   bool HasAnyTouchOnBlank() const;
   // Takes the splash off the screen for good.
   void DestroyObjInit();
+  void RegisterPN(int index);
+  void UpdateInfoMainMenu();
 
   // Gives the mixer the volumes of the settings.
   void InitSoundSetting();
@@ -159,6 +162,7 @@ class Game final : public Component {
   Handle<Camera> gameCamera;
   Handle<zarvo::DisableTouch> disableTouch;
   Handle<SceneObject> objInit;
+  Handle<ViewMainMenu> viewMainMenu;
   Asset<ItemSprites> rehearsalSprites;
 
   std::unique_ptr<SongInfo> songInfo;

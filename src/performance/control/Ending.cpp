@@ -6,6 +6,7 @@
 #include "performance/sound/SFXManager.h"
 #include "stage/band/CharactersController.h"
 #include "stage/timelines/AnimationTimelineManager.h"
+#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 
@@ -76,6 +77,7 @@ void GameManager::UpdateEndGame() {
   SFXManager::Instance()->FadeOutBG();
   if (Game::Instance().isDemoTutorial == Define::TUTORIAL_TYPE::ADVANCED_TUTORIAL_REPLAY) {
     state = GAME_STATE::NONE;
+    LoadingManager::Instance().StartLoadingToExitAP(Define::VIEW::SETTING);
     GameEventMgr::SendEvent("ingame_to_waiting");
   } else {
     GameEventMgr::SendEvent("end_game");

@@ -128,6 +128,8 @@ class GameManager final : public LazySingleton<GameManager>,
   int GetCoinEarned(Define::DISC_TYPE gained) const;
   void UpdatePerformSpecialMoves() const;
   void UpdatePerfectCombo() const;
+  // Takes how many difficulties had each disc before this result was recorded.
+  static void CheckNewAchievementDisc(int oldSilver, int oldGold, int oldPlatinum);
   static bool IsNeedCheckArchiveMemories(const SongDifficulty& record);
 
   // Stage.cpp

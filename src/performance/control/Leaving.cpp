@@ -4,6 +4,7 @@
 #include "flow/state/GameEventMgr.h"
 #include "performance/control/GameManager.h"
 #include "services/telemetry/Dimensions.h"
+#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 namespace {
@@ -43,7 +44,7 @@ void GameManager::OnRestartFromConcertCancelled() {
 
 void GameManager::OnNext() {
   AbandonPause();
-  if (!IsRehearsal()) StepToNextSong(Game::Instance());
+  LoadingManager::Instance().StartLoadingToExitAP(IsRehearsal() ? VIEW::REHEARSAL : StepToNextSong(Game::Instance()));
   GameEventMgr::SendEvent("Back to Waiting");
 }
 
@@ -51,14 +52,19 @@ void GameManager::OnBackToMainMenu() {
   Time::SetScale(1);
   ProfileMgr::Instance().ResetTrackingEventPlayedMission();
   TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_QUIT_TO_MAIN_MENU);
+  LoadingManager::Instance().StartLoadingToExitAP(VIEW::MAIN_MENU);
 }
 
-void GameManager::OnSelectSong() { AbandonPause(); }
+void GameManager::OnSelectSong() {
+  AbandonPause();
+  LoadingManager::Instance().StartLoadingToExitAP(VIEW::SONG);
+}
 
 void GameManager::BackToOtherViewFromIngame() { AbandonPause(); }
 
 void GameManager::SongSelectionFromConcertCancelled() {
   state = Define::GAME_STATE::NONE;
+  LoadingManager::Instance().StartLoadingToExitAP(VIEW::SONG);
   GameEventMgr::SendEvent("Waiting_Song_Selection");
 }
 

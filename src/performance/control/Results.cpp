@@ -2,11 +2,13 @@
 #include "flow/state/Game.h"
 #include "performance/control/GameManager.h"
 #include "performance/score/ScoreManager.h"
+#include "career/achievements/AchievementManager.h"
 
 namespace zarvo {
 namespace {
 
 using Define::DISC_TYPE;
+using enum Define::ACHIEVEMENT_TYPE;
 
 SongDifficulty* PlayedRecord() {
   return Database::GetSongDifficultyByID(Game::Instance().GetSongDifficultyID());
@@ -36,14 +38,34 @@ int GameManager::GetCoinEarned(DISC_TYPE gained) const {
 void GameManager::UpdatePerformSpecialMoves() const {
   SongDifficulty* record = PlayedRecord();
   if (!record) return;
+  AchievementManager& achievements = AchievementManager::Instance();
+  achievements.CheckNewAchievement(PERFORM_SPECIAL_MOVES_ONE_SONG, achievements.GetHighestSpecialMovesInOneSong(), specialMoveTriggerCount);
   record->performSpecialMoves = std::max(record->performSpecialMoves, specialMoveTriggerCount);
+
+  const int oldTotal = achievements.GetTotalSpecialMoves();
   record->TotalSpecialMoves += specialMoveTriggerCount;
+  achievements.CheckNewAchievement(PERFORM_SPECIAL_MOVES_TOTAL, oldTotal, achievements.GetTotalSpecialMoves());
 }
 
 void GameManager::UpdatePerfectCombo() const {
   SongDifficulty* record = PlayedRecord();
   if (!record || record->perfectCombo >= highestPerfect) return;
+  AchievementManager& achievements = AchievementManager::Instance();
+  achievements.CheckNewAchievement(REACH_PERFECT_COMBO, achievements.GetHighestPerfectComboInOneSong(), highestPerfect);
   record->perfectCombo = highestPerfect;
+}
+
+void GameManager::CheckNewAchievementDisc(int oldSilver, int oldGold, int oldPlatinum) {
+  AchievementManager& achievements = AchievementManager::Instance();
+  const int gold = Database::GetAllDiscType(DISC_TYPE::GOLD);
+  achievements.CheckNewAchievement(GAIN_SILVER_DISCS, oldSilver, Database::GetAllDiscType(DISC_TYPE::SILVER));
+  achievements.CheckNewAchievement(GAIN_GOLD_DISCS, oldGold, gold);
+  achievements.CheckNewAchievement(GAIN_PLATINUM_DISCS, oldPlatinum, Database::GetAllDiscType(DISC_TYPE::PLATINUM));
+
+  const SongDifficulty* record = PlayedRecord();
+  if (gold <= oldGold || !record || !IsNeedCheckArchiveMemories(*record)) return;
+  const int memories = achievements.GetDiscoverArchiveMemories();
+  achievements.CheckNewAchievement(DISCOVER_ARCHIVE_MEMORIES, memories - 1, memories);
 }
 
 bool GameManager::IsNeedCheckArchiveMemories(const SongDifficulty& record) {

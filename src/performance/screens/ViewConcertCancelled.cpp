@@ -8,6 +8,7 @@
 #include "platform/device/Input.h"
 #include "platform/ui/graphics/Text.h"
 #include "services/telemetry/Dimensions.h"
+#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 
@@ -28,6 +29,7 @@ void ViewConcertCancelled::OnRestart() {
 void ViewConcertCancelled::OnClickRehearsal() {
   GameManager::Instance().BackToOtherViewFromIngame();
   GameEventMgr::SendEvent("Waiting_Song_Selection");
+  LoadingManager::Instance().StartLoadingToExitAP(Define::VIEW::REHEARSAL);
 }
 
 void ViewConcertCancelled::Describe(Fields& fields) {

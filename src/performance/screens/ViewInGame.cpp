@@ -15,6 +15,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
 #include "stage/cameras/RunningShots.h"
+#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 namespace {
@@ -78,6 +79,7 @@ void ViewInGame::OnClickPause() {
 void ViewInGame::SkipTutorial() {
   GameManager::Instance().SetStateNone();
   Time::SetScale(1);
+  LoadingManager::Instance().StartLoadingToExitAP(Define::VIEW::MAIN_MENU);
   GameEventMgr::SendEvent("ingame_to_waiting");
 }
 

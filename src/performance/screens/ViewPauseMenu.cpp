@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
+#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 namespace {
@@ -54,6 +55,7 @@ void ViewPauseMenu::OnClickRehearsal() {
   PopupYesNo::Ask(kLeaveQuestion, [] {
     GameManager::Instance().BackToOtherViewFromIngame();
     GameEventMgr::SendEvent(kLeaveEvent);
+    LoadingManager::Instance().StartLoadingToExitAP(Define::VIEW::REHEARSAL);
   });
 }
 

@@ -55,6 +55,8 @@ std::vector<TapSpot> Pointers::TapSpots() {
   return spots;
 }
 
+bool Pointers::IsOverControl(Vec2 pixel) { return Hit(UiTree::Collect(), pixel) != nullptr; }
+
 void Pointers::Route() {
   for (const Touch& touch : Input::Touches()) {
     if (touch.id >= Input::kFirstKeyFinger) continue;

@@ -23,6 +23,8 @@ class Pointers {
  public:
   // The interactable buttons and text inputs that are in view, from back to front.
   static std::vector<TapSpot> TapSpots();
+  // Whether a finger that came down there would go to a control.
+  static bool IsOverControl(Vec2 pixel);
 
   // For the engine's loop: routes this frame's touches.
   void Route();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zarvo {
+
+class ComponentTypes;
+
+void AddCareerComponents(ComponentTypes& types);
+
+}  // namespace zarvo

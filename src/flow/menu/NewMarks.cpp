@@ -1,0 +1,51 @@
+#include "flow/menu/NewMarks.h"
+
+#include "career/achievements/AchievementManager.h"
+#include "core/catalogue/Database.h"
+
+namespace zarvo {
+namespace {
+
+using Define::NEW_STATUS;
+
+bool MarkIfEarned(ArchiveFact& fact, std::string_view songID) {
+  if (fact.newStatus != NEW_STATUS::NONE) return false;
+  const std::vector<SongDifficulty*> difficulties = Database::GetSongDifficulty(songID);
+  const SongDifficulty* const* required = FindAt(difficulties, ToInt(fact.DIFFICULTY_REQUIRED));
+  fact.isUnlocked = required && (*required)->dicsCollect >= ToInt(fact.DISC_REQUIRED);
+  if (fact.isUnlocked) fact.newStatus = NEW_STATUS::NEW;
+  return fact.isUnlocked;
+}
+
+}  // namespace
+
+bool HasNewArchiveFact() {
+  return std::ranges::any_of(Database::GetListArchiveInfo(), [](const ArchiveInfo& info) {
+    ArchiveFact* first = Database::GetArchiveFact(info.ARF_ID_01);
+    ArchiveFact* second = Database::GetArchiveFact(info.ARF_ID_02);
+    if (!first || !second) return false;
+    return first->newStatus == NEW_STATUS::NEW || second->newStatus == NEW_STATUS::NEW ||
+           MarkIfEarned(*first, info.SONG_ID) || MarkIfEarned(*second, info.SONG_ID);
+  });
+}
+
+bool HasNewPiece() {
+  return std::ranges::any_of(Database::GetCatalogue().AllPieces(), [](CostumeItem* piece) {
+    const bool isBought = piece->status == Define::ITEM_STATUS::UNLOCK || ToInt(piece->status) == 1;
+    if (isBought && piece->newStatus == NEW_STATUS::NONE) piece->newStatus = NEW_STATUS::NEW;
+    return piece->newStatus == NEW_STATUS::NEW;
+  });
+}
+
+bool HasAchievementToClaim() {
+  AchievementManager& achievements = AchievementManager::Instance();
+  achievements.SynDataAchievement();
+  for (const AchievementItemInfo& info : achievements.GetAchievementItemList()) {
+    for (std::size_t tier = 0; tier < info.isComplete.size(); ++tier) {
+      if (info.isComplete[tier] && !info.isClaimed[tier]) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zarvo
