@@ -10,7 +10,14 @@ void LightStageController::Describe(Fields& fields) {
   fields("timeSwitchMax", timeSwitchMax);
 }
 
-void LightStageController::Start() { BeginTurn(0); }
+// Every group wakes now and not in mid-song. This frame's step gives the first its turn.
+void LightStageController::Start() {
+  for (SceneObject* group : LightGroupList) {
+    if (group) group->SetActive(true);
+  }
+  curLightIndex = LightGroupList.size();
+  changeTime.SetDuration(0);
+}
 
 void LightStageController::Update() {
   changeTime.Update(Time::Delta());
