@@ -2,12 +2,12 @@
 
 #include "career/achievements/AchievementManager.h"
 #include "career/achievements/PopupAchievement.h"
+#include "career/outfits/CostumeManager.h"
 #include "career/results/Reward.h"
 #include "career/results/TopBarUI.h"
 #include "career/results/ViewEndGame.h"
 #include "career/results/ViewTopBar.h"
 #include "platform/scene/ComponentTypes.h"
-#include "career/outfits/CostumeManager.h"
 
 namespace zarvo {
 

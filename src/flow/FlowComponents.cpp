@@ -1,8 +1,16 @@
 #include "flow/FlowComponents.h"
 
+#include "flow/boot/ViewAgeGate.h"
+#include "flow/boot/ViewInit.h"
+#include "flow/boot/ViewParental_Info.h"
 #include "flow/display/DebugGraphic.h"
 #include "flow/display/Marker.h"
 #include "flow/display/ScreenFitting.h"
+#include "flow/loading/LoadAssetBundles.h"
+#include "flow/loading/LoadingManager.h"
+#include "flow/loading/ViewLoading.h"
+#include "flow/menu/ViewCheat.h"
+#include "flow/menu/ViewMainMenu.h"
 #include "flow/popups/MessagePopups.h"
 #include "flow/popups/MultiUnderlay.h"
 #include "flow/popups/PopupCannotBack.h"
@@ -12,14 +20,6 @@
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "platform/scene/ComponentTypes.h"
-#include "flow/boot/ViewAgeGate.h"
-#include "flow/boot/ViewInit.h"
-#include "flow/boot/ViewParental_Info.h"
-#include "flow/loading/LoadAssetBundles.h"
-#include "flow/loading/LoadingManager.h"
-#include "flow/loading/ViewLoading.h"
-#include "flow/menu/ViewCheat.h"
-#include "flow/menu/ViewMainMenu.h"
 
 namespace zarvo {
 

@@ -36,7 +36,8 @@ void ReachMainMenu(Driver& driver) {
   } else if (Game::Instance().gamePlay->IsActive()) {
     LoadingManager::Instance().StartLoadingToExitAP(VIEW::MAIN_MENU);
     // The screen in front follows the one of these that it knows.
-    for (const char* event : {"ingame_to_waiting", "Back to Waiting", "Waiting_Go_Home"}) GameEventMgr::SendEvent(event);
+    for (const char* event : {"ingame_to_waiting", "Back to Waiting", "Waiting_Go_Home"})
+      GameEventMgr::SendEvent(event);
   }
   HurryUntil(driver, [] { return View() == VIEW::MAIN_MENU; });
 }
@@ -51,14 +52,16 @@ void StartSong(Driver& driver, std::string_view difficultyID) {
 
   game.SetIngameMode(mode);
   game.SetStadiumIndex(Database::GetVenueIndexBy(song->concertVenuesID));
-  game.SetSelectedSongDifficultyInfo(difficultyID, Database::GetSongIndexOfVenueBy(song->concertVenuesID, song->ID),
+  game.SetSelectedSongDifficultyInfo(difficultyID,
+                                     Database::GetSongIndexOfVenueBy(song->concertVenuesID, song->ID),
                                      Database::GetSongDifficultyByID(difficultyID)->difficult);
   LoadingManager& loader = LoadingManager::Instance();
   loader.StartLoadingToEnterAP();
   driver.Frame();
   // The intro may be shorter than a long frame.
   HurryUntil(driver, [&loader] { return loader.IsStadiumLoaded(); });
-  if (!driver.WaitUntil([] { return View() == VIEW::INGAME; }, kPatience)) throw DriveError("the song does not start");
+  if (!driver.WaitUntil([] { return View() == VIEW::INGAME; }, kPatience))
+    throw DriveError("the song does not start");
 }
 
 }  // namespace zarvo

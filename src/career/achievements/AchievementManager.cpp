@@ -8,15 +8,20 @@
 
 namespace zarvo {
 
-void AchievementManager::InitAchievementRequementsReward() { achievementItemList = &Database::GetListAchievement(); }
+void AchievementManager::InitAchievementRequementsReward() {
+  achievementItemList = &Database::GetListAchievement();
+}
 
 bool& AchievementManager::IsNewUser() { return ProfileMgr::Instance().isNewUser; }
 
-void AchievementManager::SetItemInfo(const ProfileAchievement& saved) const { CopyAchievement(saved, *achievementItemList); }
+void AchievementManager::SetItemInfo(const ProfileAchievement& saved) const {
+  CopyAchievement(saved, *achievementItemList);
+}
 
 int AchievementManager::GetStarAchievementType(Type type, int value) const {
   const auto isReached = [value](int requirement) { return value >= requirement; };
-  return static_cast<int>(std::ranges::count_if(achievementItemList->at(Index(type)).Requements, isReached)) - 1;
+  return static_cast<int>(std::ranges::count_if(achievementItemList->at(Index(type)).Requements, isReached)) -
+         1;
 }
 
 void AchievementManager::SynDataAchievement() const {
@@ -33,7 +38,8 @@ void AchievementManager::SynBestSpecialMovesWithTotalSpecialMoves() {
 
 void AchievementManager::SynCompleteDataAchievement() const {
   for (AchievementItemInfo& info : *achievementItemList) {
-    std::fill_n(info.isComplete.begin(), GetStarAchievementType(info.mType, GetUnlockAchiement(info.mType)) + 1, true);
+    std::fill_n(info.isComplete.begin(),
+                GetStarAchievementType(info.mType, GetUnlockAchiement(info.mType)) + 1, true);
   }
 }
 
@@ -49,7 +55,8 @@ void AchievementManager::CheckNewAchievement(Type type, int oldValue, int newVal
   }
 }
 
-void AchievementManager::ShowPopup(Type type, int queued, float /*timeStart*/, float timeEnd, int star, int starNumber) {
+void AchievementManager::ShowPopup(Type type, int queued, float /*timeStart*/, float timeEnd, int star,
+                                   int starNumber) {
   if (queued == 0 && !OpenPopupOf(type)) return ShowTier(type, star, starNumber);
   After(timeEnd, [=, this] { ShowTier(type, star, starNumber); });
 }

@@ -1,5 +1,6 @@
 #include "career/achievements/PopupAchievement.h"
 
+#include "core/Define.h"
 #include "core/catalogue/Records.h"
 #include "core/text/Localization.h"
 #include "performance/sound/SFXManager.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/screens/Popups.h"
 #include "services/telemetry/PavixModule.h"
-#include "core/Define.h"
 
 namespace zarvo {
 
@@ -16,7 +16,8 @@ void PopupAchievement::SetItemData(const AchievementItemInfo& info, int tier) {
   for (int below = 0; below < tier; ++below) starSolid.at(below)->SetActive(true);
   const std::string key = "STR_ACHIEVEMENT_" + std::to_string(ToInt(info.mType) + 1);
   unlockText->SetText(Localization::Instance().GetString(key, info.Requements.at(tier)));
-  PavixModule::SendAchievementUnlockEvent(PavixModule::GetAchievementNameTracking(info.mType), info.RewardCoins.at(tier), tier + 1);
+  PavixModule::SendAchievementUnlockEvent(PavixModule::GetAchievementNameTracking(info.mType),
+                                          info.RewardCoins.at(tier), tier + 1);
   After(Define::WAIT_FOR_HALFSECOND, [this] { PlayEffect(); });
 }
 
@@ -28,7 +29,8 @@ void PopupAchievement::PlayEffect() {
 
 void PopupAchievement::HideAfter(float seconds) {
   Popup& popup = *Object().Get<Popup>();
-  popup.onShown.Add(popup, [&popup, seconds] { popup.After(seconds, [&popup] { popup.Hide(); }).SetUnscaled(); });
+  popup.onShown.Add(popup,
+                    [&popup, seconds] { popup.After(seconds, [&popup] { popup.Hide(); }).SetUnscaled(); });
 }
 
 void PopupAchievement::Describe(Fields& fields) {

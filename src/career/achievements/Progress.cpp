@@ -65,14 +65,18 @@ int AchievementManager::GetDiscoverArchiveMemories() {
   for (int index = 1; const SongDifficulty* row = Database::GetSongDifficultyBy(index); ++index) {
     const ArchiveInfo* info = Database::GetArchiveInfoBySongID(row->songID);
     if (!info) continue;
-    for (const ArchiveFact* fact : {Database::GetArchiveFact(info->ARF_ID_01), Database::GetArchiveFact(info->ARF_ID_02)}) {
-      memories += fact && fact->DIFFICULTY_REQUIRED == row->difficult && row->dicsCollect >= ToInt(fact->DISC_REQUIRED);
+    for (const ArchiveFact* fact :
+         {Database::GetArchiveFact(info->ARF_ID_01), Database::GetArchiveFact(info->ARF_ID_02)}) {
+      memories += fact && fact->DIFFICULTY_REQUIRED == row->difficult &&
+                  row->dicsCollect >= ToInt(fact->DISC_REQUIRED);
     }
   }
   return memories;
 }
 
-int AchievementManager::GetHighestSpecialMovesInOneSong() { return Highest(&SongDifficulty::performSpecialMoves); }
+int AchievementManager::GetHighestSpecialMovesInOneSong() {
+  return Highest(&SongDifficulty::performSpecialMoves);
+}
 
 int AchievementManager::GetTotalSpecialMoves() {
   int total = 0;

@@ -28,7 +28,8 @@ Vec2 PosOver(Box& box, const Box& target) {
 }
 
 Tween Move(Box& box, Vec2 to, float seconds) {
-  return box.Animate(seconds, [&box, from = box.pos, to](float progress) { box.pos = glm::mix(from, to, progress); });
+  return box.Animate(seconds,
+                     [&box, from = box.pos, to](float progress) { box.pos = glm::mix(from, to, progress); });
 }
 
 }  // namespace
@@ -37,12 +38,15 @@ void FlyCoin(const SceneObject& model, SceneObject& parent, const Box& from, con
   Box& coin = Launch(model, parent, from);
   Random& random = Global<Random>();
   const Vec2 jump{random.Range(-kJumpReach, kJumpReach), random.Range(-kJumpReach, kJumpReach)};
-  Move(coin, coin.pos + jump, kJumpSeconds).SetEase(Ease::OutBack).OnComplete([&coin, target = PosOver(coin, to)] {
-    Move(coin, target, TIME_ANIM_COIN).OnComplete([&coin] { coin.Object().Destroy(); });
-  });
+  Move(coin, coin.pos + jump, kJumpSeconds)
+      .SetEase(Ease::OutBack)
+      .OnComplete([&coin, target = PosOver(coin, to)] {
+        Move(coin, target, TIME_ANIM_COIN).OnComplete([&coin] { coin.Object().Destroy(); });
+      });
 }
 
-void FlyDisc(const SceneObject& model, SceneObject& parent, const Box& from, const Box& to, std::function<void()> arrived) {
+void FlyDisc(const SceneObject& model, SceneObject& parent, const Box& from, const Box& to,
+             std::function<void()> arrived) {
   Box& disc = Launch(model, parent, from);
   TweenScale(disc.Object(), Vec3(kArrivingDiscScale), TIME_ANIM_DISC);
   Move(disc, PosOver(disc, to), TIME_ANIM_DISC).OnComplete([&disc, arrived = std::move(arrived)] {

@@ -12,6 +12,7 @@ class SceneObject;
 // Jumps aside first; 1.5 s in all.
 void FlyCoin(const SceneObject& model, SceneObject& parent, const Box& from, const Box& to);
 // Shrinks on its way; 0.5 s.
-void FlyDisc(const SceneObject& model, SceneObject& parent, const Box& from, const Box& to, std::function<void()> arrived);
+void FlyDisc(const SceneObject& model, SceneObject& parent, const Box& from, const Box& to,
+             std::function<void()> arrived);
 
 }  // namespace zarvo

@@ -50,16 +50,19 @@ void SongResult::PayOut() {
     profile.Save();
     profile.FetchCloudData();
   }
-  if (discGained >= DISC_TYPE::GOLD || Database::IsUnlockNextVenue()) Game::Instance().isCheckShowRatingPopup = true;
+  if (discGained >= DISC_TYPE::GOLD || Database::IsUnlockNextVenue())
+    Game::Instance().isCheckShowRatingPopup = true;
 }
 
 bool SongResult::CheckUnlockArchive() const {
   const ArchiveInfo* info = Database::GetArchiveInfoBySongID(songDiff->songID);
   if (!info) return false;
-  for (const ArchiveFact* fact : {Database::GetArchiveFact(info->ARF_ID_01), Database::GetArchiveFact(info->ARF_ID_02)}) {
+  for (const ArchiveFact* fact :
+       {Database::GetArchiveFact(info->ARF_ID_01), Database::GetArchiveFact(info->ARF_ID_02)}) {
     if (!fact || fact->DIFFICULTY_REQUIRED != songDiff->difficult) continue;
     if (!IsNewDisc(fact->DISC_REQUIRED, discGained, currentDiscCollected)) continue;
-    PavixModule::SendUnlockedEvent(kNoItem, Tracking::Difficulty::TRACKING_DIFFICULTY_NONE, PavixModule::GetItemNameTracking(fact->ID), kNoTour);
+    PavixModule::SendUnlockedEvent(kNoItem, Tracking::Difficulty::TRACKING_DIFFICULTY_NONE,
+                                   PavixModule::GetItemNameTracking(fact->ID), kNoTour);
     return true;
   }
   return false;
@@ -75,7 +78,8 @@ bool SongResult::CheckUnlockSong() const {
 
   if (Database::UnlockNextSongDifficuty(*songDiff).empty()) return false;
   // Only a hard difficulty is ever locked.
-  PavixModule::SendUnlockedEvent(PavixModule::GetSongNameTrackingBySongDifID(songDiff->ID), Tracking::Difficulty::TRACKING_DIFFICULTY_HARD, kNoItem, kNoTour);
+  PavixModule::SendUnlockedEvent(PavixModule::GetSongNameTrackingBySongDifID(songDiff->ID),
+                                 Tracking::Difficulty::TRACKING_DIFFICULTY_HARD, kNoItem, kNoTour);
   return true;
 }
 

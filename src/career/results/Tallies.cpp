@@ -24,7 +24,9 @@ constexpr float kShortPause = 0.1f;
 constexpr float kSecondsBetweenCoins = 0.1f;
 constexpr SFX kDiscSounds[] = {SFX::UI_EARN_DISC_SILVER, SFX::UI_EARN_DISC_GOLD, SFX::UI_EARN_DISC_PLATINUM};
 
-int ShareOf(int total, float progress) { return static_cast<int>(std::lround(total * static_cast<double>(progress))); }
+int ShareOf(int total, float progress) {
+  return static_cast<int>(std::lround(total * static_cast<double>(progress)));
+}
 
 }  // namespace
 
@@ -48,9 +50,10 @@ void ViewEndGame::UpdateScoreBar(int score) {
   const auto lengthTo = [](const Tier& tier) { return tier.container->pos.x + tier.container->Size().x / 2; };
   const float barScalePlatinum = gradientBar->Size().x;
   const ScoreManager& scores = *ScoreManager::Instance();
-  barFill->size.x = ScoreBarLength(score, {scores.GetScoreSilver(), scores.GetScoreGold(), scores.GetScorePlatinum()},
-                                   {lengthTo(discs[0]), lengthTo(discs[1]), barScalePlatinum})
-                        .value_or(barScalePlatinum);
+  barFill->size.x =
+      ScoreBarLength(score, {scores.GetScoreSilver(), scores.GetScoreGold(), scores.GetScorePlatinum()},
+                     {lengthTo(discs[0]), lengthTo(discs[1]), barScalePlatinum})
+          .value_or(barScalePlatinum);
 
   const int reached = ToInt(GameManager::Instance().GetDiscGained(score)) - 1;
   if (reached >= 0 && !discs.at(reached).disc->IsActiveSelf()) AwardDisc(reached);
@@ -64,7 +67,8 @@ void ViewEndGame::AwardDisc(int tier) {
 
   const Tier& awarded = discs.at(tier);
   awarded.gain->Play();
-  FlyDisc(*awarded.flightTemplate, *flights, *awarded.container, *discTartgetPos, [this] { discAnim->SetTrigger("TriggerGlow"); });
+  FlyDisc(*awarded.flightTemplate, *flights, *awarded.container, *discTartgetPos,
+          [this] { discAnim->SetTrigger("TriggerGlow"); });
 }
 
 void ViewEndGame::TallyCoins() {

@@ -8,7 +8,9 @@
 
 namespace zarvo {
 
-void TopBarUI::UpdateResources() { UpdateFakeResourcesEndGame(ProfileMgr::Instance().Disc(), ProfileMgr::Instance().Coin()); }
+void TopBarUI::UpdateResources() {
+  UpdateFakeResourcesEndGame(ProfileMgr::Instance().Disc(), ProfileMgr::Instance().Coin());
+}
 
 void TopBarUI::UpdateFakeResourcesEndGame(int oldDisc, int oldCoins) {
   // A count that is still running would write over them.

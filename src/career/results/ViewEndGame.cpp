@@ -125,7 +125,8 @@ void ViewEndGame::OnBackToMainMenu() {
 }
 
 void ViewEndGame::OnBackKey() {
-  if (IsStepInMenu() || ProfileMgr::Instance().Tutorial() == Define::TUTORIAL::INGAME_FREE) return AndroidToast::ShowCannotBack();
+  if (IsStepInMenu() || ProfileMgr::Instance().Tutorial() == Define::TUTORIAL::INGAME_FREE)
+    return AndroidToast::ShowCannotBack();
   // The player skips the ceremony, and keeps the prizes.
   result_->PayOut();
   Popups::Hide(Define::POPUP_REWARD);

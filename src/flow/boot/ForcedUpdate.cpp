@@ -16,7 +16,8 @@ std::optional<std::uint64_t> DigitsOf(std::string_view version) {
 // Without the zeros at its end, so that 1.2 equals 1.2.0.
 std::vector<std::uint64_t> NumbersOf(std::string_view version) {
   std::vector<std::uint64_t> numbers;
-  for (std::string_view part : Split(Trim(version), '.')) numbers.push_back(ParseNumber<std::uint64_t>(part).value_or(0));
+  for (std::string_view part : Split(Trim(version), '.'))
+    numbers.push_back(ParseNumber<std::uint64_t>(part).value_or(0));
   while (!numbers.empty() && numbers.back() == 0) numbers.pop_back();
   return numbers;
 }

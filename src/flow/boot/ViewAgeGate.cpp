@@ -31,7 +31,8 @@ void ViewAgeGate::OnAgree() {
   const int age = TypedAge().value_or(0);
   if (age < 1) return;
   mInputFieldAge->interactable = false;
-  const bool isChild = Game::CheckCOPPA(age) || Game::IsApplyKidRule_RotW(age) || Game::IsApplyKidRuleRussian(age);
+  const bool isChild =
+      Game::CheckCOPPA(age) || Game::IsApplyKidRule_RotW(age) || Game::IsApplyKidRuleRussian(age);
   isChild ? ShowGoogleRequirements() : Accept(age);
 }
 

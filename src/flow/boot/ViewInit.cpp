@@ -135,7 +135,8 @@ void ViewInit::EnterInitData() {
 bool ViewInit::UpdateInitData() {
   const bool hasProfile = Game::Instance().m_IsInitData;
   timeControl += Time::Delta();
-  if (timeControl < TIME_DELAY || (hasProfile && CloudSaveLoadSystem::Instance()->isLoginProcessing())) return false;
+  if (timeControl < TIME_DELAY || (hasProfile && CloudSaveLoadSystem::Instance()->isLoginProcessing()))
+    return false;
 
   if (!hasProfile) InitProfile();
   if (IsUpdateNewVersion()) {
@@ -197,7 +198,8 @@ void ViewInit::OverrideAllRemoteConfig() {
   Database::OverrideDataCostume(values.GetString(Define::COSTUME_CONFIG_SHEET));
   Database::OverrideDataSpecialMove(values.GetString(Define::SPECIALMOVE_SHEET));
   Database::OverrideDataConcertVenue(values.GetString(Define::CONCERTVENUE_SHEET));
-  for (std::string_view sheet : {Define::SONGDIFFICULTY_CONFIG_SHEET_1, Define::SONGDIFFICULTY_CONFIG_SHEET_2}) {
+  for (std::string_view sheet :
+       {Define::SONGDIFFICULTY_CONFIG_SHEET_1, Define::SONGDIFFICULTY_CONFIG_SHEET_2}) {
     Database::OverrideDataSongDifficulty(values.GetString(sheet), sheet);
   }
   ScoreManager::Instance()->SetRockMeterConfig(values.GetString(Define::ROCKMETER_SHEET));
@@ -217,9 +219,9 @@ void ViewInit::UpdateProgress() {
 }
 
 void ViewInit::UnloadInit() {
-  Animate(kJingleFadeSeconds, [this](float progress) { audioSource->SetVolume(1 - progress); }).OnComplete([this] {
-    audioSource->Object().Destroy();
-  });
+  Animate(kJingleFadeSeconds, [this](float progress) {
+    audioSource->SetVolume(1 - progress);
+  }).OnComplete([this] { audioSource->Object().Destroy(); });
 }
 
 void ViewInit::Describe(Fields& fields) {
@@ -228,7 +230,8 @@ void ViewInit::Describe(Fields& fields) {
 }
 
 void ViewInit::Awake() {
-  RemoteValues::Settings().Fetch(*this, [this](RemoteValues::Answer response) { ApplyRemoteSettings(response); });
+  RemoteValues::Settings().Fetch(*this,
+                                 [this](RemoteValues::Answer response) { ApplyRemoteSettings(response); });
 }
 
 void ViewInit::OnEnable() {

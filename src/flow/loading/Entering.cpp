@@ -11,9 +11,9 @@
 #include "performance/chart/GameData.h"
 #include "performance/control/GameManager.h"
 #include "platform/base/Error.h"
+#include "platform/device/Memory.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/Scenes.h"
-#include "platform/device/Memory.h"
 #include "stage/effects/BaseCamera.h"
 
 namespace zarvo {
@@ -66,7 +66,8 @@ void LoadingManager::LoadStadiumAndSong() {
     return FailLoading();
   }
   const std::vector<std::string>& stems = (*song)->audios;
-  StartRoutine(LoadAssetBundles::Instance().LoadAudioAsync(stems, PreloadSong(stems), GameData::audioClipList()));
+  StartRoutine(
+      LoadAssetBundles::Instance().LoadAudioAsync(stems, PreloadSong(stems), GameData::audioClipList()));
   StartRoutine(LoadScene());
 }
 

@@ -57,7 +57,8 @@ void LoadingManager::UpdateExit() {
       for (const auto& [view, event] : kReturnEvents) {
         if (view == backToView) GameEventMgr::SendEvent(event);
       }
-      if (std::exchange(hasFailed_, false)) Popups::Show<PopupOK>(Define::POPUP_OK).SetTextContent("STR_LOADING_FAILED");
+      if (std::exchange(hasFailed_, false))
+        Popups::Show<PopupOK>(Define::POPUP_OK).SetTextContent("STR_LOADING_FAILED");
       ClearProgress();
       Game::Instance().ResetIngameMode();
       loadingState = LOADING_STATE::DONE;

@@ -38,7 +38,8 @@ Routine InBackground(std::shared_ptr<SongRead> song, std::function<void(SongRead
 }
 
 Routine Open(std::shared_ptr<SongRead> song, std::string path) {
-  return InBackground(std::move(song), [path](SongRead& read) { read.bundle = std::make_shared<Bundle>(path); });
+  return InBackground(std::move(song),
+                      [path](SongRead& read) { read.bundle = std::make_shared<Bundle>(path); });
 }
 
 Routine ReadStems(std::shared_ptr<SongRead> song, std::vector<std::string> stems) {
@@ -47,7 +48,8 @@ Routine ReadStems(std::shared_ptr<SongRead> song, std::vector<std::string> stems
       const std::string file = stem + std::string(AudioClip::kExtension);
       read.clips.push_back(read.bundle->Has(file) ? AudioClip::Load(read.bundle->Read(file)) : nullptr);
     }
-    if (std::ranges::count(read.clips, nullptr) == std::ssize(stems)) throw ContentError(stems.at(0), "the song's bundle has no stems");
+    if (std::ranges::count(read.clips, nullptr) == std::ssize(stems))
+      throw ContentError(stems.at(0), "the song's bundle has no stems");
   });
 }
 
@@ -91,6 +93,8 @@ std::shared_ptr<SceneLoad> LoadAssetBundles::LoadVenueBundle(std::string_view ve
   return nullptr;
 }
 
-void LoadAssetBundles::UnloadAllBundle() { myLoadedMusicData = myLoadedStage = myLoadedCommonMaterials = nullptr; }
+void LoadAssetBundles::UnloadAllBundle() {
+  myLoadedMusicData = myLoadedStage = myLoadedCommonMaterials = nullptr;
+}
 
 }  // namespace zarvo

@@ -1,5 +1,6 @@
 #include "flow/menu/ViewMainMenu.h"
 
+#include "career/outfits/CostumeManager.h"
 #include "career/results/TopBarUI.h"
 #include "core/catalogue/Database.h"
 #include "core/runtime/GameUtils.h"
@@ -21,11 +22,10 @@
 #include "platform/ui/layout/Group.h"
 #include "platform/ui/screens/Popups.h"
 #include "services/reminders/LocalNotification.h"
+#include "stage/band/CharactersController.h"
 #include "stage/effects/BaseCamera.h"
 #include "stage/studio/StudioCameras.h"
 #include "stage/studio/StudioManager.h"
-#include "career/outfits/CostumeManager.h"
-#include "stage/band/CharactersController.h"
 
 namespace zarvo {
 namespace {
@@ -44,7 +44,8 @@ int LastUnlockedYear() { return ParseNumber<int>(Database::GetLastYearVenueUnloc
 
 COSTUME_CHAR MemberAt(const Camera& camera, Vec2 pixel) {
   const auto hit = Physics::Raycast(camera.ScreenPointToRay(pixel), std::numeric_limits<float>::max());
-  for (const SceneObject* object = hit ? &hit->collider->Object() : nullptr; object; object = object->Parent()) {
+  for (const SceneObject* object = hit ? &hit->collider->Object() : nullptr; object;
+       object = object->Parent()) {
     const auto tag = std::ranges::find(kMemberTags, object->Name());
     if (tag != kMemberTags.end()) return static_cast<COSTUME_CHAR>(tag - kMemberTags.begin());
   }
@@ -89,7 +90,8 @@ void ViewMainMenu::UpdateYearText() {
 }
 
 void ViewMainMenu::FadeInButtons() {
-  const std::array<SceneObject*, 5> buttons = {&btnRehearsal->Object(), btnArchive, btnAchivement, btnBand, btnTour};
+  const std::array<SceneObject*, 5> buttons = {&btnRehearsal->Object(), btnArchive, btnAchivement, btnBand,
+                                               btnTour};
   const auto setAlpha = [buttons](float alpha) {
     for (const SceneObject* button : buttons) button->Get<Group>()->alpha = alpha;
   };
@@ -114,7 +116,9 @@ void ViewMainMenu::CheckTapOnMember() {
   const Touch* pointer = Input::Pointer();
   if (!pointer || pointer->phase != TouchPhase::Began) return;
   const Camera* camera = Camera::Main();
-  if (!StudioManager::Instance() || !camera || Step() < TUTORIAL::STUDIO_FREE || Game::Instance().IsDisablingTouch() || Popups::AnyVisible()) return;
+  if (!StudioManager::Instance() || !camera || Step() < TUTORIAL::STUDIO_FREE ||
+      Game::Instance().IsDisablingTouch() || Popups::AnyVisible())
+    return;
   if (Pointers::IsOverControl(pointer->position)) return;
 
   const COSTUME_CHAR member = MemberAt(*camera, pointer->position);

@@ -2,6 +2,7 @@
 
 #include "core/profile/ProfileMgr.h"
 #include "core/sprites/ItemSprites.h"
+#include "flow/menu/ViewMainMenu.h"
 #include "flow/popups/MessagePopups.h"
 #include "flow/popups/PopupWebView.h"
 #include "flow/state/DisableTouch.h"
@@ -16,7 +17,6 @@
 #include "services/reminders/LocalNotification.h"
 #include "services/sdk/PublishingSDKManager.h"
 #include "stage/studio/StudioManager.h"
-#include "flow/menu/ViewMainMenu.h"
 
 namespace zarvo {
 namespace {

@@ -1,3 +1,4 @@
+#include "flow/loading/LoadingManager.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "performance/chart/GameData.h"
@@ -6,7 +7,6 @@
 #include "performance/sound/SFXManager.h"
 #include "stage/band/CharactersController.h"
 #include "stage/timelines/AnimationTimelineManager.h"
-#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 

@@ -1,10 +1,10 @@
 #include "core/catalogue/Database.h"
 #include "core/profile/ProfileMgr.h"
+#include "flow/loading/LoadingManager.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "performance/control/GameManager.h"
 #include "services/telemetry/Dimensions.h"
-#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 namespace {
@@ -44,7 +44,8 @@ void GameManager::OnRestartFromConcertCancelled() {
 
 void GameManager::OnNext() {
   AbandonPause();
-  LoadingManager::Instance().StartLoadingToExitAP(IsRehearsal() ? VIEW::REHEARSAL : StepToNextSong(Game::Instance()));
+  LoadingManager::Instance().StartLoadingToExitAP(IsRehearsal() ? VIEW::REHEARSAL
+                                                                : StepToNextSong(Game::Instance()));
   GameEventMgr::SendEvent("Back to Waiting");
 }
 

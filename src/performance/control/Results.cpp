@@ -1,8 +1,8 @@
+#include "career/achievements/AchievementManager.h"
 #include "core/catalogue/Database.h"
 #include "flow/state/Game.h"
 #include "performance/control/GameManager.h"
 #include "performance/score/ScoreManager.h"
-#include "career/achievements/AchievementManager.h"
 
 namespace zarvo {
 namespace {
@@ -39,19 +39,22 @@ void GameManager::UpdatePerformSpecialMoves() const {
   SongDifficulty* record = PlayedRecord();
   if (!record) return;
   AchievementManager& achievements = AchievementManager::Instance();
-  achievements.CheckNewAchievement(PERFORM_SPECIAL_MOVES_ONE_SONG, achievements.GetHighestSpecialMovesInOneSong(), specialMoveTriggerCount);
+  achievements.CheckNewAchievement(PERFORM_SPECIAL_MOVES_ONE_SONG,
+                                   achievements.GetHighestSpecialMovesInOneSong(), specialMoveTriggerCount);
   record->performSpecialMoves = std::max(record->performSpecialMoves, specialMoveTriggerCount);
 
   const int oldTotal = achievements.GetTotalSpecialMoves();
   record->TotalSpecialMoves += specialMoveTriggerCount;
-  achievements.CheckNewAchievement(PERFORM_SPECIAL_MOVES_TOTAL, oldTotal, achievements.GetTotalSpecialMoves());
+  achievements.CheckNewAchievement(PERFORM_SPECIAL_MOVES_TOTAL, oldTotal,
+                                   achievements.GetTotalSpecialMoves());
 }
 
 void GameManager::UpdatePerfectCombo() const {
   SongDifficulty* record = PlayedRecord();
   if (!record || record->perfectCombo >= highestPerfect) return;
   AchievementManager& achievements = AchievementManager::Instance();
-  achievements.CheckNewAchievement(REACH_PERFECT_COMBO, achievements.GetHighestPerfectComboInOneSong(), highestPerfect);
+  achievements.CheckNewAchievement(REACH_PERFECT_COMBO, achievements.GetHighestPerfectComboInOneSong(),
+                                   highestPerfect);
   record->perfectCombo = highestPerfect;
 }
 
@@ -60,7 +63,8 @@ void GameManager::CheckNewAchievementDisc(int oldSilver, int oldGold, int oldPla
   const int gold = Database::GetAllDiscType(DISC_TYPE::GOLD);
   achievements.CheckNewAchievement(GAIN_SILVER_DISCS, oldSilver, Database::GetAllDiscType(DISC_TYPE::SILVER));
   achievements.CheckNewAchievement(GAIN_GOLD_DISCS, oldGold, gold);
-  achievements.CheckNewAchievement(GAIN_PLATINUM_DISCS, oldPlatinum, Database::GetAllDiscType(DISC_TYPE::PLATINUM));
+  achievements.CheckNewAchievement(GAIN_PLATINUM_DISCS, oldPlatinum,
+                                   Database::GetAllDiscType(DISC_TYPE::PLATINUM));
 
   const SongDifficulty* record = PlayedRecord();
   if (gold <= oldGold || !record || !IsNeedCheckArchiveMemories(*record)) return;

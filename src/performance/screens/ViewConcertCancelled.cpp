@@ -1,5 +1,6 @@
 #include "performance/screens/ViewConcertCancelled.h"
 
+#include "flow/loading/LoadingManager.h"
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
@@ -8,7 +9,6 @@
 #include "platform/device/Input.h"
 #include "platform/ui/graphics/Text.h"
 #include "services/telemetry/Dimensions.h"
-#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 

@@ -1,6 +1,7 @@
 #include "performance/screens/ViewInGame.h"
 
 #include "core/runtime/TimerConvert.h"
+#include "flow/loading/LoadingManager.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "performance/control/GameManager.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
 #include "stage/cameras/RunningShots.h"
-#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 namespace {

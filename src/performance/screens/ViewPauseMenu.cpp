@@ -1,6 +1,7 @@
 #include "performance/screens/ViewPauseMenu.h"
 
 #include "core/runtime/GameUtils.h"
+#include "flow/loading/LoadingManager.h"
 #include "flow/popups/MessagePopups.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
@@ -10,7 +11,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
-#include "flow/loading/LoadingManager.h"
 
 namespace zarvo {
 namespace {
