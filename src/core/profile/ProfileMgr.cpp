@@ -30,7 +30,6 @@ void ProfileMgr::InitAgeGate() {
 
 void ProfileMgr::Init() {
   CheckConflict(/*isFromInit=*/true);
-  InitTrackingEven();
   ProfileHost::Current().SetTutorialStep(mProfiles.Tutorial);
   if (mSettings.mTutorialState == -1) mSettings.mTutorialState = ToInt(mProfiles.Tutorial);
 }
@@ -78,9 +77,11 @@ std::string ProfileMgr::StageProfile() {
   return ProfileStore::WriteProfile(mProfiles);
 }
 
+// The record in memory stays that of the last run, which is reported only once the menus are up.
 void ProfileMgr::StageWearTimes() {
-  ProfileHost::Current().CopyWearTimes(mTrackingEquip);
-  ProfileStore::Write(Define::KEY_TRACKING_EI, mTrackingEquip);
+  TrackingEquipItemTimeSpent record = mTrackingEquip;
+  ProfileHost::Current().CopyWearTimes(record);
+  ProfileStore::Write(Define::KEY_TRACKING_EI, record);
 }
 
 void ProfileMgr::SaveSetting() { Store(Define::KEY_SETTINGS, mSettings); }

@@ -35,6 +35,8 @@ std::optional<Profiles> DecodeCloudCopy(std::string_view envelope) {
 void ProfileMgr::FetchCloudData() { ProfileHost::Current().LoadFromCloud(); }
 
 void ProfileMgr::CheckConflict(bool isFromInit) {
+  // An upload saves over the last run's wear times, and the cloud may answer before Init.
+  if (!mIsLoaded) InitTrackingEven();
   const ProfileHost::CloudRead cloud = ProfileHost::Current().LastCloudRead();
   if (cloud.isReceivedDataFromCloud && !cloud.loadedData.empty()) {
     return CompareWithCloud(cloud.loadedData, cloud.signedUserID);

@@ -13,12 +13,16 @@ struct RecordingHost : ProfileHost {
   void ShowConflictPopup(const Profiles& local, const Profiles& remote) override {
     shownCoins = {local.Coin, remote.Coin};
   }
+  void CopyWearTimes(TrackingEquipItemTimeSpent& record) const override {
+    record.mEquipTimeSpentArr[0].itemTypeList[0] = wornSeconds;
+  }
   void SetTutorialStep(Define::TUTORIAL step) override { tutorial = step; }
 
   CloudRead cloud = {.signedUserID = "me"};
   std::vector<Profiles> uploads;
   std::vector<int> shownCoins;
   Define::TUTORIAL tutorial{};
+  float wornSeconds = 0;
 };
 
 class CloudTest : public ProfileTest {
@@ -28,11 +32,14 @@ class CloudTest : public ProfileTest {
     Relaunch();
     KeyValueStore::DeleteAll();
     if (!local.empty()) KeyValueStore::SetString("profiles", local);
+    Plug(cloud);
+    Boot();
+  }
+  void Plug(const std::string& cloud) {
     auto owned = std::make_unique<RecordingHost>();
     host = owned.get();
     ProfileHost::Plug(std::move(owned));
     host->cloud = {!cloud.empty(), cloud, "me"};
-    Boot();
   }
 
   void CloudAnswers() {
@@ -98,6 +105,21 @@ TEST_F(CloudTest, AnAnswerDuringPlayKeepsWhatIsNotSavedYet) {
     EXPECT_EQ(host->uploads[0].Coin, 900);
     EXPECT_EQ(host->uploads[0].Disc, 3);
   }
+}
+
+TEST_F(CloudTest, AnUploadAtTheStartLeavesTheLastRunsWearTimesToBeReported) {
+  Start(Copy("me", 5), "");
+  host->wornSeconds = 90;
+  Profile().Save();
+
+  Relaunch();
+  Plug(Copy("me", 5));
+  Database::LoadData();
+  CloudAnswers();
+  Profile().Init();
+  Profile().Save();
+  EXPECT_EQ(host->uploads.size(), 1);
+  EXPECT_EQ(Profile().GetEquipTimeSpentArr()[0].itemTypeList[0], 90);
 }
 
 TEST_F(CloudTest, ChoosingTheLocalCopySettlesTheConflict) {
