@@ -21,10 +21,14 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, error) || error;
 }
 
+std::string AsideName(const fs::path& file, int number) {
+  return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
 bool SetAside(const fs::path& file) {
   std::error_code error;
   for (int number = 1; !error; ++number) {
-    const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
+    const std::string aside = AsideName(file, number);
     if (fs::exists(aside, error) || error) continue;
     fs::rename(file, aside, error);
     if (error) break;
@@ -93,14 +97,16 @@ void KeyValueStore::Load() {
   folder_ = Global<EngineOptions>().dataFolder;
   const fs::path file = fs::path(folder_) / kStore;
   const fs::path spare = fs::path(folder_) / kSpare;
-  if (!Exists(file)) return;
-
-  try {
-    values_ = ReadStoreFile(file);
-    return;
-  } catch (const StoreError& error) {
-    Log::Error("{}", error.what());
-    writable_ = error.damaged && SetAside(file);
+  if (Exists(file)) {
+    try {
+      values_ = ReadStoreFile(file);
+      return;
+    } catch (const StoreError& error) {
+      Log::Error("{}", error.what());
+      writable_ = error.damaged && SetAside(file);
+    }
+  } else if (!Exists(AsideName(file, 1))) {
+    return;  // new, or deleted on purpose; otherwise the last run set it aside and could not replace it
   }
 
   if (!Exists(spare)) return;

@@ -59,6 +59,13 @@ TEST_F(KeyValueStoreTest, ADamagedStoreIsSetAsideAndTheSpareTakesItsPlace) {
   EXPECT_TRUE(KeyValueStore::Save());
 }
 
+TEST_F(KeyValueStoreTest, TheSpareAlsoServesWhenARunEndedBetweenSettingAsideAndReplacing) {
+  Relaunch();
+  std::filesystem::rename(file, file.string() + ".damaged-1");
+  EXPECT_EQ(KeyValueStore::GetString("name"), "first");
+  EXPECT_EQ(ReadStoreFile(file).at("name"), "first");
+}
+
 TEST_F(KeyValueStoreTest, AFullDiskKeepsTheOldSaveWholeAndTheNextSaveTriesAgain) {
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
