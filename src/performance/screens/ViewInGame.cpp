@@ -9,6 +9,7 @@
 #include "performance/score/ScoreManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/device/Application.h"
 #include "platform/device/Input.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Templates.h"
@@ -143,6 +144,8 @@ void ViewInGame::Start() {
 void ViewInGame::Update() {
   if (Input::KeyDown(Key::Escape)) OnClickPause();
   if (!IsPlaying(GameManager::Instance().GetState())) return;
+  // A window goes on running in the background, and may have gone there while the song was loading.
+  if (Application::IsInBackground()) GameManager::Instance().OnPauseGame();
   ShowDebugPanel();
   UpdateUI();
 }

@@ -124,6 +124,14 @@ TEST_F(PerformanceScreensTest, ThePauseEndsOnlyWithAnUndisturbedCountdown) {
   EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(PerformanceScreensTest, ASongThatBeginsInTheBackgroundWaitsForThePlayer) {
+  Launch();
+  Play("background\nwait 0.1");
+  Start("SD001");
+  Play("until view PAUSE 2\nwait 30\nforeground\nrobot touch 0\ntap Resume\nuntil songTime 10");
+  EXPECT_EQ(Misses(), 0);
+}
+
 TEST_F(PerformanceScreensTest, TheCrowdIsSilentWhileTheMenuIsUp) {
   Start("SD001");
   Play("until performance INGAME");
