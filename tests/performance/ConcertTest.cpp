@@ -1,9 +1,11 @@
 #include "core/catalogue/Database.h"
 #include "core/define/Storage.h"
+#include "core/profile/TrackingRecords.h"
 #include "core/profile/VCrypto.h"
 #include "flow/state/Game.h"
 #include "performance/PerformanceTest.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/ui/screens/Screens.h"
 #include "support/Allocations.h"
 
@@ -50,6 +52,8 @@ TEST_F(ConcertTest, NearItsEndItPlaysOnToTheResult) {
   Play("until performance RESULT\nwait 0.05");
   EXPECT_NEAR(Time::Now() - end, 5, 0.1);
   EXPECT_THAT(events, Contains("end_game"));
+  Manager().OnPauseGame();
+  EXPECT_FALSE(Manager().IsGamePaused());
 }
 
 TEST_F(ConcertTest, ARehearsalEndsInItsOwnResult) {
@@ -57,6 +61,8 @@ TEST_F(ConcertTest, ARehearsalEndsInItsOwnResult) {
   StartChart({{1, {"x1"}}});
   Play("until performance REHEARSAL_RESULT\nwait 0.05");
   EXPECT_THAT(events, Contains("rehearsal_result"));
+  Manager().OnPauseGame();
+  EXPECT_FALSE(Manager().IsGamePaused());
 }
 
 TEST_F(ConcertTest, ItEndsAlsoWhenTheVocalStemIsShortOrMissing) {
@@ -89,6 +95,40 @@ TEST_F(ConcertTest, ASpecialMoveTriplesScoresAndForgivesMisses) {
   const SongDifficulty& record = *Database::GetSongDifficultyByID("SD001");
   EXPECT_EQ(record.TotalSpecialMoves, 1);
   EXPECT_EQ(record.perfectCombo, 2);
+}
+
+TEST_F(ConcertTest, AMeterThatFillsInTheLastTenSecondsStartsNoMoveAndStaysFull) {
+  Scores().rules.ROCK_FULL_EASY = 3;
+  StartChart({{1, {"x1"}}, {9, {"x1"}}});
+  Play("robot touch 0\nuntil performance SPECIAL_MOVE 10\nuntil songTime 10");
+  EXPECT_TRUE(Scores().IsRockFull());
+  TrackingEventPlayedMission play;
+  Manager().UpdateEventSingleMissionPlayed(play);
+  EXPECT_EQ(play.totalSpecialMoveActivated, 1);
+  EXPECT_EQ(play.specialMoveTriggered, 0);
+}
+
+TEST_F(ConcertTest, APausedPlayIsStoredAsInterruptedUntilItGoesOn) {
+  StartChart({{1, {"x1"}}, {2, {"x1"}}, {3, {"$^1"}}, {4, {"@1"}}, {60, {"x1"}}});
+  TapAt(1, 0);
+  RunTo(5);
+  Manager().OnPauseGame();
+  const auto stored = nlohmann::json::parse(KeyValueStore::GetString("trackingPlayerMission"));
+  const std::pair<const char*, int> expected[] = {
+      {"resultGamePlay", 111515}, {"difficulty", 394685}, {"tapPerfect", 1}, {"tapMissed", 1},
+      {"longMissed", 2},          {"totalNode", 4},       {"score", 300}};
+  for (const auto& [field, value] : expected) EXPECT_EQ(stored.at(field), value) << field;
+  Manager().OnResumeGame();
+  EXPECT_FALSE(KeyValueStore::HasKey("trackingPlayerMission"));
+}
+
+TEST_F(ConcertTest, TheMostColourIsTheFirstOfThoseWithTheMostLiveNotes) {
+  StartChart({{1, {"x4", "x4", "x2", "x2", "x1"}}, {2, {"x", "x", "x", "x4"}}});
+  EXPECT_EQ(Manager().GetMostColor(), Define::COLORS::GREEN);
+  RunTo(-5);
+  EXPECT_EQ(Manager().GetMostColor(), Define::COLORS::RED);
+  RunTo(-4);
+  EXPECT_EQ(Manager().GetMostColor(), Define::COLORS::YELLOW);
 }
 
 TEST_F(ConcertTest, TheRemoteMeterSizeAppliesFromTheNextSongUnlessItIsUnsound) {
