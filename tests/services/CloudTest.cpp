@@ -1,0 +1,111 @@
+#include "core/profile/ProfileMgr.h"
+#include "core/profile/ProfileStore.h"
+#include "drive/StartSong.h"
+#include "services/cloud/CloudSaveLoadSystem.h"
+#include "support/GameTest.h"
+
+namespace zarvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two devices that share one cloud folder.
+class CloudTest : public GameTest {
+ protected:
+  CloudTest() {
+    fs::create_directories(cloud.parent_path());
+    options.engine.settings["cloud_dir"] = cloud.parent_path();
+  }
+
+  void LaunchOn(std::string_view device) {
+    options.engine.dataFolder = folder / device;
+    Launch();
+  }
+
+  // What the end of a song does.
+  void Earn(int coins) {
+    ProfileMgr::Instance().Coin() = coins;
+    ProfileMgr::Instance().Save();
+    ProfileMgr::Instance().FetchCloudData();
+  }
+
+  void Settle() { ASSERT_TRUE(driver->WaitUntil([] { return !CloudSaveLoadSystem::Instance()->isProcessing(); }, 5)); }
+
+  void PlayOn(std::string_view device, int coins) {
+    LaunchOn(device);
+    ReachMainMenu(*driver);
+    Earn(coins);
+    Settle();
+  }
+
+  // A new device takes over the cloud's career.
+  void Join(std::string_view device) {
+    LaunchOn(device);
+    PassAgeGate(*driver);
+    Play("until popups PopupSaveConflict 20\nwait 1\ntap Cloud\ntap Confirm\nuntil view MAIN_MENU 20");
+    Settle();
+  }
+
+  int CloudCoins() const { return ProfileStore::Decode(ReadFile(cloud)).Coin; }
+
+  const fs::path cloud = folder / "cloud/player.game_save_data";
+};
+
+TEST_F(CloudTest, ACareerMovesToAnotherDeviceAndEitherChoiceHolds) {
+  PlayOn("phone", 700);
+  Join("tablet");
+  EXPECT_EQ(State("coins"), 700);
+  Earn(900);
+  Settle();
+  EXPECT_EQ(CloudCoins(), 900);
+
+  LaunchOn("phone");
+  Play("until popups PopupSaveConflict 20\nwait 1\nkey Escape\nuntil popups PopupSaveConflict 0");
+  EXPECT_EQ(CloudCoins(), 900);
+  Play("wait 3\ntap Confirm\nuntil view MAIN_MENU 20");
+  Settle();
+  EXPECT_EQ(CloudCoins(), 700);
+
+  LaunchOn("phone");
+  Play("until view MAIN_MENU 20\nuntil popups [] 0\nuntil coins 700 0");
+}
+
+TEST_F(CloudTest, AfterAReadThatFailedNothingIsUploaded) {
+  PlayOn("phone", 700);
+  Join("tablet");
+  Earn(900);
+  Settle();
+
+  // The folder is away during the read and back for a write that might follow.
+  fs::rename(cloud.parent_path(), folder / "away");
+  LaunchOn("phone");
+  ReachMainMenu(*driver);
+  Earn(750);
+  driver->Frame();
+  fs::rename(folder / "away", cloud.parent_path());
+  Play("wait 1");
+  EXPECT_EQ(CloudCoins(), 900);
+  EXPECT_EQ(State("coins"), 750);
+}
+
+TEST_F(CloudTest, SyncsThatOverlapEndWithTheNewestCareer) {
+  PlayOn("phone", 100);
+  for (int coins = 101; coins <= 112; ++coins) {
+    Earn(coins);
+    for (int frame = 0; frame < coins % 3; ++frame) driver->Frame();
+  }
+  Settle();
+  EXPECT_EQ(CloudCoins(), 112);
+  EXPECT_FALSE(ProfileMgr::Instance().isNeedToDisplayConlictPopup);
+}
+
+TEST_F(CloudTest, AFailedSignInIsToldOnceAndTheGameGoesOn) {
+  options.engine.settings["account"] = "../elsewhere";
+  LaunchOn("phone");
+  PassAgeGate(*driver);
+  Play("until popups PopupLogin 5\nwait 1\ntap OK\nuntil view MAIN_MENU 20");
+  EXPECT_TRUE(fs::is_empty(cloud.parent_path()));
+}
+
+}  // namespace
+}  // namespace zarvo

@@ -1,0 +1,113 @@
+#include <zlib.h>
+
+#include "platform/outside/RemoteValues.h"
+#include "services/LoopbackServer.h"
+#include "services/downloads/AssetBundleMgr.h"
+#include "services/remote/RemoteConfigLoader.h"
+#include "support/GameTest.h"
+
+namespace zarvo {
+namespace {
+
+using Fault = LoopbackServer::Fault;
+using testing::ElementsAre;
+
+const std::string kDlc = "/2093/sites/zarvo_local/dlc/";
+const std::string kList = kDlc + "assetbundleinfo.json";
+
+class ServerTest : public GameTest {
+ protected:
+  ServerTest() { options.engine.settings = {{"content_url", server.Url()}, {"http_timeout", "1"}}; }
+  ~ServerTest() override { driver.reset(); }
+
+  void Offer(const std::vector<std::pair<std::string, std::string>>& bundles) {
+    AssetBundleData data;
+    for (const auto& [name, bytes] : bundles) {
+      const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+      // The server's word that a bundle is downloaded counts for nothing.
+      data.list.push_back({name, bytes.size(), static_cast<std::uint32_t>(crc), /*isDownloaded=*/true});
+      server.Serve(kDlc + name, bytes);
+    }
+    server.Serve(kList, data.ToJson());
+  }
+
+  float FetchList() {
+    std::optional<float> size;
+    AssetBundleMgr::Instance().LoadABJson([&size](float megabytes) { size = megabytes; });
+    EXPECT_TRUE(driver->WaitUntil([&size] { return size.has_value(); }, 60));
+    return size.value_or(0);
+  }
+
+  // Gives why it failed, if it did.
+  std::optional<Define::DLC_ERROR_TYPE> Download() {
+    server.TakeRequests();
+    FetchList();
+    AssetBundleMgr& downloads = AssetBundleMgr::Instance();
+    downloads.DownloadBundle();
+    EXPECT_TRUE(driver->WaitUntil([&downloads] { return !downloads.IsDownloading(); }, 60));
+    return downloads.Failure();
+  }
+
+  static std::string BundleInUse(std::string_view name) { return ReadFile(AssetBundleMgr::GetBundlePath(name)); }
+
+  LoopbackServer server;
+};
+
+TEST_F(ServerTest, ABadDownloadLeavesTheGoodFilesAndTheNextRunFetchesOnlyWhatIsMissing) {
+  Launch();
+  Offer({{"grvl", "gravel"}, {"hubc", "hubcap"}});
+  ASSERT_FALSE(Download());
+
+  Offer({{"lntn", "lantern"}, {"grvl", "gravel"}, {"hubc", "HUBCAP"}});
+  const std::pair<const char*, Fault> faults[] = {
+      {"HUBCAP", Fault::NotFound}, {"HUBCAP", Fault::ServerError}, {"HUBCAP", Fault::CutOff}, {"HUBCAP", Fault::Stall},
+      {"HUBCAP and more", Fault::None}, {"HUB", Fault::None}, {"HUBCUP", Fault::None}};
+  for (const auto& [body, fault] : faults) {
+    server.Serve(kDlc + "hubc", body, fault);
+    EXPECT_EQ(Download(), Define::DLC_ERROR_TYPE::NETWORK_ERROR) << body << " " << EnumName(fault);
+    EXPECT_EQ(BundleInUse("hubc"), "hubcap");
+  }
+
+  server.Serve(kDlc + "hubc", "HUBCAP");
+  EXPECT_FALSE(Download());
+  EXPECT_THAT(server.TakeRequests(), ElementsAre(kList, kDlc + "hubc"));
+  EXPECT_EQ(BundleInUse("hubc"), "HUBCAP");
+  EXPECT_EQ(BundleInUse("lntn"), "lantern");
+  EXPECT_EQ(FetchList(), 0);
+}
+
+TEST_F(ServerTest, AFullDiskIsSaidToBeFull) {
+  Launch();
+  Offer({{"grvl", "gravel"}});
+  std::filesystem::create_directories(folder / "data");
+  std::filesystem::create_symlink("/dev/full", folder / "data/download.part");
+  EXPECT_EQ(Download(), Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE);
+}
+
+TEST_F(ServerTest, AListThatNamesAnotherFileIsRefused) {
+  Launch();
+  for (const char* name : {"../grvl", "a/b", "", "store.db", "assetbundleinfo.json", "cloud", "a b"}) {
+    Offer({{name, "bytes"}});
+    EXPECT_EQ(FetchList(), -1) << name;
+  }
+}
+
+TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {
+  options.engine.settings["remote_url"] = server.Url() + "/remote";
+  server.Serve("/remote", R"({"GameConfig": "{\"General\": {\"VariableB\": 7}}", "Motto": "louder"})");
+  Launch();
+  EXPECT_TRUE(driver->WaitUntil([] { return RemoteConfigLoader::Config().General.VariableB == 7; }, 60));
+
+  server.Serve("/remote", "{\"Motto\": ");
+  Launch();
+  std::optional<RemoteValues::Answer> answer;
+  RemoteValues& values = RemoteValues::Settings();
+  values.Fetch(values, [&answer](RemoteValues::Answer given) { answer = given; });
+  ASSERT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
+  values.Activate();
+  EXPECT_EQ(answer->origin, RemoteValues::Origin::Cached);
+  EXPECT_EQ(values.GetString("Motto"), "louder");
+}
+
+}  // namespace
+}  // namespace zarvo
