@@ -16,6 +16,7 @@ struct Measurement {
 
 int Main(int argc, char** argv) {
   const Measurement measurements[] = {
+      {"frames", MeasureFrames},
       {"sync", MeasureSync},
       {"allocations", MeasureAllocations},
       {"speed", MeasureSpeed},
