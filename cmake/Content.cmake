@@ -2,6 +2,8 @@
 
 if(ZARVO_BAKED_CONTENT)
   set(CONTENT_DIR ${ZARVO_BAKED_CONTENT})
+  # The game looks for its content beside itself.
+  file(CREATE_LINK ${CONTENT_DIR} ${PROJECT_BINARY_DIR}/content SYMBOLIC)
 else()
   set(CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
 endif()
