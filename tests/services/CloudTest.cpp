@@ -9,6 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kAgeGate = "until view AGE_GATE\nwait 1\ntype 30\ntap Agree";
+
 // Two devices that share one cloud folder.
 class CloudTest : public GameTest {
  protected:
@@ -41,7 +43,7 @@ class CloudTest : public GameTest {
   // A new device takes over the cloud's career.
   void Join(std::string_view device) {
     LaunchOn(device);
-    PassAgeGate(*driver);
+    Play(kAgeGate);
     Play("until popups PopupSaveConflict 20\nwait 1\ntap Cloud\ntap Confirm\nuntil view MAIN_MENU 20");
     Settle();
   }
@@ -102,7 +104,7 @@ TEST_F(CloudTest, SyncsThatOverlapEndWithTheNewestCareer) {
 TEST_F(CloudTest, AFailedSignInIsToldOnceAndTheGameGoesOn) {
   options.engine.settings["account"] = "../elsewhere";
   LaunchOn("phone");
-  PassAgeGate(*driver);
+  Play(kAgeGate);
   Play("until popups PopupLogin 5\nwait 1\ntap OK\nuntil view MAIN_MENU 20");
   EXPECT_TRUE(fs::is_empty(cloud.parent_path()));
 }

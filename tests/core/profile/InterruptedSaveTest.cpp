@@ -12,6 +12,12 @@
 namespace zarvo {
 namespace {
 
+void SetAlarm(std::chrono::duration<double, std::micro> delay) {
+  const long microseconds = std::lround(delay.count()) + 1;
+  const itimerval alarm = {.it_value = {microseconds / 1'000'000, microseconds % 1'000'000}};
+  setitimer(ITIMER_REAL, &alarm, nullptr);
+}
+
 class InterruptedSaveTest : public ProfileTest {
  protected:
   InterruptedSaveTest() {
@@ -60,13 +66,15 @@ TEST_F(InterruptedSaveTest, AKillAtAnyMomentLeavesTheSaveBeforeOrTheNewOneWhole)
   for (int round = 0; round < 300; ++round) {
     int finished[2];
     ASSERT_EQ(pipe(finished), 0);
-    const itimerval fuse = {.it_value = {.tv_usec = random.Range(1, 12000)}};
+    const float savesUntilKill = random.Range(0.01f, 2.0f);
     const int status = InAnotherProcess([&] {
       std::signal(SIGALRM, [](int) { raise(SIGKILL); });
-      setitimer(ITIMER_REAL, &fuse, nullptr);
+      const auto start = std::chrono::steady_clock::now();
       for (int number = stored + 1;; ++number) {
         SaveNumber(number);
         if (write(finished[1], &number, sizeof number) < 0) return false;
+        // The first save tells how long one takes on this machine and in this build.
+        if (number == stored + 1) SetAlarm((std::chrono::steady_clock::now() - start) * savesUntilKill);
       }
     });
     close(finished[1]);
@@ -79,7 +87,6 @@ TEST_F(InterruptedSaveTest, AKillAtAnyMomentLeavesTheSaveBeforeOrTheNewOneWhole)
     stored = NumberAfterRestart();
     ASSERT_THAT(stored, testing::AnyOf(lastFinished, lastFinished + 1)) << "round " << round;
   }
-  EXPECT_GT(stored, 1);
   EXPECT_THAT(log, testing::IsEmpty()) << "no start may have needed a fallback";
 }
 

@@ -1,0 +1,132 @@
+#include <fstream>
+
+#include "core/catalogue/Database.h"
+#include "core/profile/ProfileMgr.h"
+#include "drive/StartSong.h"
+#include "flow/state/Game.h"
+#include "platform/audio/Mixer.h"
+#include "services/cloud/CloudSaveLoadSystem.h"
+#include "services/sdk/PublishingSDKManager.h"
+#include "services/telemetry/PavixModule.h"
+#include "stage/studio/StudioManager.h"
+#include "support/GameTest.h"
+
+namespace zarvo {
+namespace {
+
+using nlohmann::json;
+using namespace Tracking;
+
+class TelemetryTest : public GameTest {
+ protected:
+  // Quits, so that the SDK has written everything, and gives the parameters of the events with that id.
+  std::vector<json> Sent(int id) {
+    driver.reset();
+    std::vector<json> events;
+    std::ifstream journal(folder / "data/telemetry.jsonl");
+    for (std::string line; std::getline(journal, line);) {
+      if (const json event = json::parse(line); event.at("id") == id) events.push_back(event.at("parameters"));
+    }
+    return events;
+  }
+
+  void BootAged(int age) {
+    Launch();
+    PublishingSDKManager::Instance()->IsTestMode = true;
+    Play(fmt::format("until view AGE_GATE\nwait 1\ntype {}\ntap Agree\nwait 1", age));
+    if (State("view") == "PARENTAL_INFO") Play("tap AcceptAndPlay");
+    Play("until view MAIN_MENU 20\nwait 10");
+  }
+
+  int Reminders() const {
+    const auto file = folder / "data/reminders.json";
+    return std::filesystem::exists(file) ? static_cast<int>(json::parse(ReadFile(file)).at("reminders").size()) : 0;
+  }
+};
+
+TEST_F(TelemetryTest, APlayedSongIsReportedAndOneLeftInAPauseAtTheNextStart) {
+  Launch();
+  StartSong(*driver, "SD001");
+  Play("robot touch 0\nuntil performance RESULT");
+  const int score = State("score");
+  StartSong(*driver, "SD002");
+  Play("until songTime 20\nbackground\nwait 1");
+  Launch();
+  Play("until view MAIN_MENU 20\nwait 3");
+
+  const std::vector<json> plays = Sent(SingleMissionPlayedEvent::kId);
+  ASSERT_EQ(plays.size(), 2u);
+  EXPECT_EQ(plays[0]["resultGamePlay"], 111513);
+  EXPECT_EQ(plays[0]["score"], score);
+  EXPECT_EQ(plays[0]["tapMissed"], 0);
+  EXPECT_NE(plays[0]["songName"], 0);
+  EXPECT_EQ(plays[1]["resultGamePlay"], 111515);
+  EXPECT_EQ(plays[1]["difficulty"], 394686);
+  EXPECT_EQ(Sent(UserDemographicsInfoEvent::kId).at(0)["userAge"], 30);
+  EXPECT_EQ(Sent(LoadingTimesEvent::kId).back()["actionName"], 108491);
+}
+
+TEST_F(TelemetryTest, EverythingInTheCatalogueHasARow) {
+  Launch();
+  ReachMainMenu(*driver);
+  std::vector<std::string> ids;
+  for (const SongsInVenues& song : Database::GetSongInVenues()) ids.push_back(song.songName);
+  for (const ArchiveFact& fact : Database::GetListArchiveFact()) ids.push_back(fact.ID);
+  for (const CostumeChar& member : Database::GetCostumeStore().costumeChars) {
+    for (const Costume& outfit : member.costumes) {
+      ids.push_back(outfit.ID);
+      ids.insert(ids.end(), outfit.costumeItemIDs.begin(), outfit.costumeItemIDs.end());
+    }
+  }
+  std::erase(ids, "");
+  for (const std::string& id : ids) EXPECT_NE(ToInt(PavixModule::GetItemNameTracking(id)), 0) << id;
+  EXPECT_EQ(ToInt(PavixModule::GetItemNameTracking("STR_RECORDING TABLE")), 0);
+}
+
+TEST_F(TelemetryTest, EachKidRuleSwitchesOffJustItsOwnServices) {
+  struct Case {
+    const char* country;
+    int age;
+    bool signIn, advert, attribution, reminders, rating;
+  };
+  const Case cases[] = {
+      {"US", 12, false, false, false, false, false}, {"US", 13, true, true, true, true, true},
+      {"DE", 15, false, false, false, false, false}, {"DE", 16, true, true, true, true, true},
+      {"RU", 17, true, false, false, false, false},  {"RU", 18, true, true, true, true, true},
+      {"BR", 12, true, false, false, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", test.country, test.age));
+    driver.reset();
+    std::filesystem::remove_all(folder / "data");
+    options.engine.settings["country"] = test.country;
+    BootAged(test.age);
+
+    EXPECT_EQ(CloudSaveLoadSystem::isAuthenticated(), test.signIn);
+    EXPECT_EQ(PublishingSDKManager::Instance()->IsIncentivizedAdAvailable(), test.advert);
+    EXPECT_EQ(std::filesystem::exists(folder / "data/attribution.log"), test.attribution);
+    EXPECT_EQ(Reminders(), test.reminders ? 3 : 0);
+    Game::Instance().isCheckShowRatingPopup = true;
+    Game::Instance().OpenPopupRating();
+    EXPECT_EQ(State("popups").size(), test.rating ? 1u : 0u);
+  }
+}
+
+TEST_F(TelemetryTest, TheEnvelopeBringsAnAdvertThatFreezesTheGameAndRewardsNothing) {
+  BootAged(30);
+  const int coins = State("coins");
+  StudioManager::Instance()->DeactiveStudio();
+  StudioManager::Instance()->ActiveStudio();
+  Play("wait 2");
+  EXPECT_TRUE(Game::Instance().IsDisablingTouch());
+
+  Play("down 0 0.5 0.5\nwait 0.1\nup 0\nuntil popups PopupAdvert\nwait 1");
+  EXPECT_TRUE(Time::Scale() == 0 && Mixer::IsPaused());
+  Play("tap CloseAdvert");
+  EXPECT_TRUE(driver->WaitUntil([] { return Time::Scale() == 1 && !Mixer::IsPaused(); }, 600));
+  EXPECT_FALSE(Game::Instance().IsDisablingTouch());
+  EXPECT_EQ(State("coins"), coins);
+}
+
+}  // namespace
+}  // namespace zarvo
