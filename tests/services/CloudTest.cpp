@@ -31,7 +31,9 @@ class CloudTest : public GameTest {
     ProfileMgr::Instance().FetchCloudData();
   }
 
-  void Settle() { ASSERT_TRUE(driver->WaitUntil([] { return !CloudSaveLoadSystem::Instance()->isProcessing(); }, 5)); }
+  void Settle() {
+    ASSERT_TRUE(driver->WaitUntil([] { return !CloudSaveLoadSystem::Instance()->isProcessing(); }, 5));
+  }
 
   void PlayOn(std::string_view device, int coins) {
     LaunchOn(device);

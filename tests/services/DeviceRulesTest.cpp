@@ -14,12 +14,18 @@ using Level = Define::QUALITIES_LEVEL;
 using DeviceRulesTest = EngineTest;
 
 TEST(DeviceConditionTest, ReadsEachKeyWithItsOwnOperators) {
-  const DeviceFacts device{.model = "Acme X9", .processorCount = 8, .systemMegabytes = 4096, .gpu = "Vega", .graphicsMegabytes = 512};
+  const DeviceFacts device{.model = "Acme X9",
+                           .processorCount = 8,
+                           .systemMegabytes = 4096,
+                           .gpu = "Vega",
+                           .graphicsMegabytes = 512};
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"CORES>=8", "CPU", true},    {"CORES>8", "CPU", false},     {"CORES=8", "CPU", true},    {"CORES<=7", "CPU", false},
-      {"MODEL$$x9", "CPU", true},   {"GPU$$vega", "GPU", false},   {"GPU$$Veg", "GPU", true},   {"MEM_T>=1024", "MEM", true},
-      {"MEM_T>=1024", "GPU", false}, {"MEM_T>=1", "CPU", false},   {"CORES$$8", "CPU", false},  {"GPU=Vega", "GPU", false}};
-  for (const auto& [condition, profile, holds] : cases) EXPECT_EQ(DeviceMeets(device, condition, profile), holds) << condition;
+      {"CORES>=8", "CPU", true},  {"CORES>8", "CPU", false},    {"CORES=8", "CPU", true},
+      {"CORES<=7", "CPU", false}, {"MODEL$$x9", "CPU", true},   {"GPU$$vega", "GPU", false},
+      {"GPU$$Veg", "GPU", true},  {"MEM_T>=1024", "MEM", true}, {"MEM_T>=1024", "GPU", false},
+      {"MEM_T>=1", "CPU", false}, {"CORES$$8", "CPU", false},   {"GPU=Vega", "GPU", false}};
+  for (const auto& [condition, profile, holds] : cases)
+    EXPECT_EQ(DeviceMeets(device, condition, profile), holds) << condition;
 }
 
 TEST_F(DeviceRulesTest, TheLevelFollowsTheGraphicsAndADenseScreenIsDrawnSmaller) {
@@ -29,8 +35,9 @@ TEST_F(DeviceRulesTest, TheLevelFollowsTheGraphicsAndADenseScreenIsDrawnSmaller)
     Level level;
     int framesPerSecond, width;
   };
-  for (const Case& test : {Case{"Radeon", 96, Level::ULTRA, 60, 2400}, Case{"llvmpipe (LLVM 15)", 0, Level::MEDIUM, 30, 2400},
-                           Case{"llvmpipe", 480, Level::MEDIUM, 30, 1320}, Case{"Radeon", 480, Level::ULTRA, 60, 1600}}) {
+  for (const Case& test :
+       {Case{"Radeon", 96, Level::ULTRA, 60, 2400}, Case{"llvmpipe (LLVM 15)", 0, Level::MEDIUM, 30, 2400},
+        Case{"llvmpipe", 480, Level::MEDIUM, 30, 1320}, Case{"Radeon", 480, Level::ULTRA, 60, 1600}}) {
     options.settings["gpu"] = test.gpu;
     Relaunch();
     Screen::SetWindowSize(2400, 1080);
@@ -55,7 +62,8 @@ TEST_F(DeviceRulesTest, AnErrorInOneStepIsReportedAndTheFrameGoesOn) {
 
 TEST(ConsoleLineTest, IsFilteredByKindAndTextAndColoured) {
   const ConsoleLine warning{"Low Fuel", FilterType::Warning};
-  EXPECT_EQ(warning.Shown(FilterType::All, "fuel"), "<color=#FFEB04FF>Warning: Low <color=#00FF00FF>Fuel</color></color>");
+  EXPECT_EQ(warning.Shown(FilterType::All, "fuel"),
+            "<color=#FFEB04FF>Warning: Low <color=#00FF00FF>Fuel</color></color>");
   EXPECT_FALSE(warning.Shown(FilterType::Log, ""));
   EXPECT_FALSE(warning.Shown(FilterType::Warning, "color"));
 }

@@ -17,7 +17,9 @@ class LoopbackServer {
   enum class Fault { None, NotFound, ServerError, CutOff, Stall };
 
   LoopbackServer() {
-    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Answer(request.path, response); });
+    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      Answer(request.path, response);
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
@@ -57,12 +59,14 @@ class LoopbackServer {
       response.status = file.fault == Fault::NotFound ? 404 : 500;
       return;
     }
-    response.set_content_provider(file.body.size(), "application/octet-stream", [this, file](std::size_t, std::size_t, httplib::DataSink& sink) {
-      const bool whole = file.fault == Fault::None;
-      sink.write(file.body.data(), whole ? file.body.size() : file.body.size() / 2);
-      if (file.fault == Fault::Stall) stopping_.wait(false);
-      return whole;
-    });
+    response.set_content_provider(file.body.size(), "application/octet-stream",
+                                  [this, file](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                    const bool whole = file.fault == Fault::None;
+                                    sink.write(file.body.data(),
+                                               whole ? file.body.size() : file.body.size() / 2);
+                                    if (file.fault == Fault::Stall) stopping_.wait(false);
+                                    return whole;
+                                  });
   }
 
   httplib::Server server_;

@@ -13,12 +13,17 @@ class SdkTest : public EngineTest, public IPublishingListener {
  protected:
   void SDKReady() override { heard.emplace_back("ready"); }
   void AdWillDisplay(std::string_view, AdType) override { heard.emplace_back("shown"); }
-  void AdWillNotDisplay(std::string_view, AdNotDisplayReason reason, AdType) override { heard.emplace_back(EnumName(reason)); }
+  void AdWillNotDisplay(std::string_view, AdNotDisplayReason reason, AdType) override {
+    heard.emplace_back(EnumName(reason));
+  }
   void AdWasClosed(std::string_view, AdType) override { heard.emplace_back("closed"); }
-  void OnError(SDKErrorCode code, std::string_view message) override { heard.push_back(std::string(EnumName(code)).append(message)); }
+  void OnError(SDKErrorCode code, std::string_view message) override {
+    heard.push_back(std::string(EnumName(code)).append(message));
+  }
 
   std::unique_ptr<PublishingSDK> Create(std::string gameKey = "1:1") {
-    return PublishingSDK::CreateInstance({.gameKey = gameKey, .gameVersion = "1", .enableTestMode = true, .eventsDescription = "{}"}, this);
+    return PublishingSDK::CreateInstance(
+        {.gameKey = gameKey, .gameVersion = "1", .enableTestMode = true, .eventsDescription = "{}"}, this);
   }
 
   std::vector<std::string> heard;
@@ -54,9 +59,11 @@ TEST_F(SdkTest, NoWaitForTheMainThreadLastsForEver) {
 }
 
 TEST(TrackingEventTest, IsFourLinesWithItsTextsEscaped) {
-  const Tracking::UserDemographicsInfoEvent event{"I\"T\n", 30, Tracking::UserGender::TRACKING_USER_GENDER_NOT_SHARED};
+  const Tracking::UserDemographicsInfoEvent event{"I\"T\n", 30,
+                                                  Tracking::UserGender::TRACKING_USER_GENDER_NOT_SHARED};
   EXPECT_EQ(TrackingEventOf(event).ToString(),
-            "{\n\"id\":187101,\n\"parameters\":{\"consentCountry\":\"I\\\"T\\n\",\"userAge\":30,\"userGender\":214607}\n}");
+            "{\n\"id\":187101,\n\"parameters\":{\"consentCountry\":\"I\\\"T\\n\",\"userAge\":30,"
+            "\"userGender\":214607}\n}");
 }
 
 }  // namespace

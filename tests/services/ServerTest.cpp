@@ -48,7 +48,9 @@ class ServerTest : public GameTest {
     return downloads.Failure();
   }
 
-  static std::string BundleInUse(std::string_view name) { return ReadFile(AssetBundleMgr::GetBundlePath(name)); }
+  static std::string BundleInUse(std::string_view name) {
+    return ReadFile(AssetBundleMgr::GetBundlePath(name));
+  }
 
   LoopbackServer server;
 };
@@ -60,8 +62,9 @@ TEST_F(ServerTest, ABadDownloadLeavesTheGoodFilesAndTheNextRunFetchesOnlyWhatIsM
 
   Offer({{"lntn", "lantern"}, {"grvl", "gravel"}, {"hubc", "HUBCAP"}});
   const std::pair<const char*, Fault> faults[] = {
-      {"HUBCAP", Fault::NotFound}, {"HUBCAP", Fault::ServerError}, {"HUBCAP", Fault::CutOff}, {"HUBCAP", Fault::Stall},
-      {"HUBCAP and more", Fault::None}, {"HUB", Fault::None}, {"HUBCUP", Fault::None}};
+      {"HUBCAP", Fault::NotFound}, {"HUBCAP", Fault::ServerError},   {"HUBCAP", Fault::CutOff},
+      {"HUBCAP", Fault::Stall},    {"HUBCAP and more", Fault::None}, {"HUB", Fault::None},
+      {"HUBCUP", Fault::None}};
   for (const auto& [body, fault] : faults) {
     server.Serve(kDlc + "hubc", body, fault);
     EXPECT_EQ(Download(), Define::DLC_ERROR_TYPE::NETWORK_ERROR) << body << " " << EnumName(fault);

@@ -25,7 +25,8 @@ class TelemetryTest : public GameTest {
     std::vector<json> events;
     std::ifstream journal(folder / "data/telemetry.jsonl");
     for (std::string line; std::getline(journal, line);) {
-      if (const json event = json::parse(line); event.at("id") == id) events.push_back(event.at("parameters"));
+      if (const json event = json::parse(line); event.at("id") == id)
+        events.push_back(event.at("parameters"));
     }
     return events;
   }
@@ -34,13 +35,16 @@ class TelemetryTest : public GameTest {
     Launch();
     PublishingSDKManager::Instance()->IsTestMode = true;
     Play(fmt::format("until view AGE_GATE\nwait 1\ntype {}\ntap Agree\nwait 1", age));
-    if (State("view") == "PARENTAL_INFO") Play("tap AcceptAndPlay");
+    if (driver->WaitUntil([this] { return Contains(State("buttons").dump(), "AcceptAndPlay"); }, 2))
+      Play("tap AcceptAndPlay");
     Play("until view MAIN_MENU 20\nwait 10");
   }
 
   int Reminders() const {
     const auto file = folder / "data/reminders.json";
-    return std::filesystem::exists(file) ? static_cast<int>(json::parse(ReadFile(file)).at("reminders").size()) : 0;
+    return std::filesystem::exists(file)
+               ? static_cast<int>(json::parse(ReadFile(file)).at("reminders").size())
+               : 0;
   }
 };
 

@@ -33,7 +33,9 @@ class StageTest : public PerformanceTest {
     return figure.Find("hand_R")->Position();
   }
 
-  static bool Rests(Member member) { return FindComponent<HandIdleAnimationTimeline>()->IsTrackBound(member); }
+  static bool Rests(Member member) {
+    return FindComponent<HandIdleAnimationTimeline>()->IsTrackBound(member);
+  }
   static bool Sings(Member member) { return Song().lipTimeline->IsTrackBound(member); }
 
   // Gives how many seconds it took until the concert's director had the view again.
@@ -118,7 +120,8 @@ TEST_F(StageTest, LongFramesDoNotThrowTheFlyingCameraOutOfTheRoom) {
   while (Band().IsInSpecialMove()) {
     driver->Frame(0.3);
     const Vec3 camera = Camera::Main()->Object().Position();
-    ASSERT_TRUE(std::abs(camera.x) <= 7 && camera.y >= 1 && camera.y <= 5 && camera.z >= -24 && camera.z <= -9);
+    ASSERT_TRUE(std::abs(camera.x) <= 7 && camera.y >= 1 && camera.y <= 5 && camera.z >= -24 &&
+                camera.z <= -9);
   }
 }
 

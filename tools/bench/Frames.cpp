@@ -35,7 +35,8 @@ void MeasureFrames(const DriveOptions& options, Figures& figures) {
     driver.Frame();
     GlRenderer& renderer = driver.Display().Draw();
     renderer.Finish();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     drawCalls = std::max(drawCalls, renderer.DrawCalls());
   }
 
