@@ -8,6 +8,7 @@
 #include "flow/state/DisableTouch.h"
 #include "flow/state/RatingDate.h"
 #include "flow/state/Volume.h"
+#include "flow/tour/ViewVenue.h"
 #include "performance/chart/GameData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
@@ -50,6 +51,7 @@ void Game::Describe(Fields& fields) {
 
 void Game::Awake() {
   Log::SetEnabled(false);
+  viewVenue = FindComponent<ViewVenue>();
   timerInitSDK.SetDuration(kSdkRetrySeconds);
   timerCanShowAds.SetDuration(kAdvertCoolDownSeconds);
   timerCanShowAds.SetTimerDone();
@@ -97,6 +99,8 @@ void Game::DestroyObjInit() {
 void Game::RegisterPN(int index) { viewMainMenu->RegisterPN(index); }
 
 void Game::UpdateInfoMainMenu() { viewMainMenu->UpdateInfoObjects(); }
+
+void Game::VenueTourVideoFinished() { viewVenue->TourVideoIsFinished(); }
 
 void Game::InitSoundSetting() {
   ProfileMgr& profile = ProfileMgr::Instance();

@@ -15,6 +15,7 @@ namespace zarvo {
 class Camera;
 class DisableTouch;
 class ViewMainMenu;
+class ViewVenue;
 struct ItemSprites;
 struct SongInfo;
 struct Sprite;
@@ -91,6 +92,7 @@ class Game final : public Component {
   void DestroyObjInit();
   void RegisterPN(int index);
   void UpdateInfoMainMenu();
+  void VenueTourVideoFinished();
 
   // Gives the mixer the volumes of the settings.
   void InitSoundSetting();
@@ -163,6 +165,7 @@ class Game final : public Component {
   Handle<zarvo::DisableTouch> disableTouch;
   Handle<SceneObject> objInit;
   Handle<ViewMainMenu> viewMainMenu;
+  Handle<ViewVenue> viewVenue;
   Asset<ItemSprites> rehearsalSprites;
 
   std::unique_ptr<SongInfo> songInfo;

@@ -1,0 +1,201 @@
+#include "flow/tour/ViewSelectSong.h"
+
+#include "core/catalogue/Database.h"
+#include "core/profile/ProfileMgr.h"
+#include "core/text/Localization.h"
+#include "flow/loading/LoadingManager.h"
+#include "flow/popups/AndroidToast.h"
+#include "flow/popups/MultiUnderlay.h"
+#include "flow/state/Game.h"
+#include "flow/state/GameEventMgr.h"
+#include "flow/state/MenuSteps.h"
+#include "flow/tour/PaginationDot.h"
+#include "flow/tour/SelectSong_SongInfo.h"
+#include "flow/tour/TourRules.h"
+#include "performance/sound/SFXManager.h"
+#include "platform/device/Input.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/controls/ScrollView.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/Box.h"
+
+namespace zarvo {
+namespace {
+
+constexpr float kArrowRest = 0.25f;
+constexpr float kUnderlayDelay = 0.1f;
+
+}  // namespace
+
+void ViewSelectSong::Describe(Fields& fields) {
+  fields.Required("title", title);
+  fields.Required("pageTemplate", pageTemplate_);
+  fields.Required("dotTemplate", dotTemplate_);
+  fields.Required("scrollRect", scrollRect);
+  fields.Required("scrollContent", scrollContent);
+  fields.Required("dotParentTrans", dotParentTrans);
+  fields.Required("prevButton", prevButton);
+  fields.Required("nextButton", nextButton);
+  fields.Required("audioSource", preview_.audioSource);
+}
+
+void ViewSelectSong::Expose(Actions& actions) {
+  actions("OnClickNextSong", &ViewSelectSong::OnClickNextSong);
+  actions("OnClickPrevSong", &ViewSelectSong::OnClickPrevSong);
+  actions("OnClickBack", &ViewSelectSong::OnClickBack);
+  actions("OnClickGoHome", &ViewSelectSong::OnClickGoHome);
+  actions("OnClickButtonPlay", &ViewSelectSong::OnClickButtonPlay);
+}
+
+void ViewSelectSong::OnEnable() {
+  Game& game = Game::Instance();
+  if (!game.m_IsInitData) return;
+  game.SetViewState(Define::VIEW::SONG);
+  if (game.mCurStadiumIndex >= 0) {
+    Init();
+    const float distance = PageCount() > 1 ? 1 / static_cast<float>(PageCount() - 1) : 0;
+    pos.resize(songList.size());
+    for (std::size_t i = 0; i < pos.size(); ++i) pos[i] = distance * static_cast<float>(i);
+    currentScrollIndex = game.mSongIndex;
+    UpdateButtonsAndDots();
+    SetSelectSongIndex(currentScrollIndex, 0);
+  }
+  scroll_pos.reset();
+  scrollRect->draggable = true;
+  game.OpenPopupRating();
+}
+
+void ViewSelectSong::Update() {
+  preview_.Update(Time::Delta());
+  UpdateScroll();
+  UpdateBackKey();
+}
+
+void ViewSelectSong::OnScreenResized() {
+  FitPages();
+  GlideToCurrentPage(0);
+}
+
+void ViewSelectSong::OnClickBack() {
+  preview_.Stop();
+  GlideToCurrentPage(0);
+}
+
+void ViewSelectSong::OnClickButtonPlay() {
+  const auto* page = FindAt(songList, currentScrollIndex);
+  if (!page || !(*page)->SelectCurrentMode()) return;
+  (*page)->SetPlayTrigger();
+  LoadingStadiumAndGameplay();
+}
+
+void ViewSelectSong::LoadingStadiumAndGameplay() {
+  preview_.Stop();
+  LoadingManager::Instance().StartLoadingToEnterAP();
+}
+
+void ViewSelectSong::Init() {
+  std::size_t page = 0;
+  for (const ConcertVenues& venue : Database::GetConcertVenues()) {
+    if (!venue.unlocked) continue;
+    int songIdx = 0;
+    for (const SongsInVenues* song : Database::GetSongInVenues(venue.ID)) {
+      if (page == songList.size()) {
+        songList.emplace_back(&Instantiate(*pageTemplate_, scrollContent));
+        songList.back()->RegistryCallback([this] { LoadingStadiumAndGameplay(); });
+        dotList.emplace_back(&Instantiate(*dotTemplate_, dotParentTrans));
+      }
+      songList[page++]->SetSongData(*song, songIdx++);
+    }
+  }
+  FitPages();
+}
+
+void ViewSelectSong::FitPages() const {
+  const PageFit fit(Screen::Size());
+  // The canvas is higher than BASE_HEIGHT on a narrow screen.
+  const float unit = Handle(scrollRect->Object().Get<Box>())->Size().y / PageFit::BASE_HEIGHT;
+  for (const Handle<SelectSong_SongInfo>& page : songList) {
+    Handle(page->Object().Get<Box>())->size = fit.size * unit;
+    page->Object().SetLocalScale(Vec3(fit.scale * unit));
+  }
+}
+
+void ViewSelectSong::SetSelectSongIndex(int index, float duration) {
+  const auto* page = FindAt(songList, index);
+  if (!page) return;
+  currentScrollIndex = index;
+  GlideToCurrentPage(duration <= -1 ? TIME_SCROLL : duration);
+  UpdateButtonsAndDots();
+  preview_.Cue((*page)->GetSongsInVenues().songName);
+  UpdateTitle(index / kSongsPerVenue);
+  Game::Instance().SetStadiumIndex(index / kSongsPerVenue);
+  Game::Instance().mSongIndex = index;
+}
+
+void ViewSelectSong::GlideToCurrentPage(float duration) {
+  const float* target = FindAt(pos, currentScrollIndex);
+  if (!target) return;
+  if (duration == 0) scrollRect->SetValue(*target);
+  glide_.Kill();
+  glide_ = Animate(duration, [this, from = scrollRect->Value(), to = *target](float progress) {
+    scrollRect->SetValue(Lerp(from, to, progress));
+  });
+  glide_.OnComplete([this] { After(kArrowRest, [this] { FinishScroll(); }); });
+}
+
+void ViewSelectSong::UpdateButtonsAndDots() const {
+  prevButton->SetActive(currentScrollIndex > 0);
+  nextButton->SetActive(currentScrollIndex < PageCount() - 1);
+  for (int i = 0; i < PageCount(); ++i) dotList[i]->SetFill(i == currentScrollIndex);
+}
+
+void ViewSelectSong::UpdateTitle(int venueIndex) {
+  title->SetText(Localization::Instance().GetString(Database::GetConcertVenues().at(venueIndex).stadium));
+  Handle(title->Object().Get<MultiUnderlay>())->SetActive(false);
+  After(kUnderlayDelay, [this] { UpdateTitleUnderlay(); });
+}
+
+void ViewSelectSong::UpdateTitleUnderlay() const {
+  Handle(title->Object().Get<MultiUnderlay>())->SetActive(true);
+  GameUtils::UpdateTextUnderlay(*title);
+}
+
+void ViewSelectSong::TurnByArrow(int pages) {
+  if (isClickLeftRight || !FindAt(songList, currentScrollIndex + pages)) return;
+  isClickLeftRight = true;
+  SetSelectSongIndex(currentScrollIndex + pages);
+}
+
+void ViewSelectSong::UpdateScroll() {
+  if (HoldsCarouselStill(ProfileMgr::Instance().Tutorial())) {
+    scrollRect->draggable = false;
+    return;
+  }
+  const Touch* finger = Input::Pointer();
+  if (!finger) return;
+  if (finger->phase == TouchPhase::Began) {
+    // The glide stops under a finger, or its own way would count as a swipe.
+    caughtGliding_ = glide_.IsActive() || isClickLeftRight;
+    if (!isClickLeftRight) glide_.Kill();
+    scroll_pos = isClickLeftRight ? std::nullopt : std::optional(scrollRect->Value());
+  }
+  if (finger->IsDown()) return;
+
+  const float deltaScroll = scroll_pos && !isClickLeftRight ? scrollRect->Value() - *scroll_pos : 0;
+  const int page = PageAfterSwipe(currentScrollIndex, PageCount(), deltaScroll);
+  if (page != currentScrollIndex) {
+    SetSelectSongIndex(page);
+  } else if (caughtGliding_ && !glide_.IsActive()) {
+    GlideToCurrentPage(TIME_SCROLL);
+  }
+}
+
+void ViewSelectSong::UpdateBackKey() const {
+  if (Game::Instance().viewState == Define::VIEW::LOADING || !GameUtils::Instance().IsActiveBackKey()) return;
+  if (IsStepInMenu()) return AndroidToast::ShowCannotBack();
+  GameEventMgr::SendEvent("go_back");
+  SFXManager::Instance()->Play(Define::SFX::UI_MENU_BACK);
+}
+
+}  // namespace zarvo
