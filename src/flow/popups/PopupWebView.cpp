@@ -66,7 +66,10 @@ void PopupWebView::Start() {
 void PopupWebView::ShowPage() {
   DestroyWebView();
   webViewObject = &Instantiate(*webViewTemplate_, &Object());
-  webViewObject->onLoaded.Add(*this, [](std::string_view url) { Log::Info("CallOnLoaded[{}]", url); });
+  // The query of a link such as the support's may name the player.
+  webViewObject->onLoaded.Add(*this, [](std::string_view url) {
+    Log::Info("CallOnLoaded[{}]", url.substr(0, url.find_first_of("?#")));
+  });
 
   const LinkKind kind = KindOfLink(Url);
   if (kind == LinkKind::Refused) return Log::Warning("The link \"{}\" is not opened", Url);

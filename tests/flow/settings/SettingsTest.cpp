@@ -99,7 +99,7 @@ TEST_F(SettingsTest, TheSignInSwitchFollowsTheService) {
 TEST_F(SettingsTest, EveryLabelFollowsAChangeOfLanguage) {
   // A language in which every text begins with a sign of its own.
   WriteResource("Localizations/German.txt",
-                ReplaceAll(ReadFile(BakedContent() / "Resources/Localizations/English.txt"), "=", "=»"));
+                ReplaceAll(ReadFile(BakedContent() + "/Resources/Localizations/English.txt"), "=", "=»"));
   LaunchToMenu();
   UnlockVenues(1);
   const std::initializer_list<std::string_view> round = {"Tour", "CV001", "Home", "Archive", "Back", "Rehearsal", "Back"};
@@ -125,7 +125,7 @@ TEST_F(SettingsTest, EveryLabelFollowsAChangeOfLanguage) {
   }
 }
 
-TEST_F(SettingsTest, EachLinkOpensItsPageAndTheSupportLinkIsNotLogged) {
+TEST_F(SettingsTest, EachLinkOpensItsPageAndWhatNamesThePlayerIsNotLogged) {
   LaunchToMenu();
   std::string log;
   Log::AddListener([&log](LogLevel, std::string_view line) { log += line; });
@@ -137,8 +137,11 @@ TEST_F(SettingsTest, EachLinkOpensItsPageAndTheSupportLinkIsNotLogged) {
     Tap({"OK"});
   }
   EXPECT_FALSE(CanTap("Downloads"));
+  Game::OpenWebView("https://help.example/?player=42");
+  Play("wait 0.5");
+  EXPECT_THAT(log, testing::HasSubstr("help.example"));
   EXPECT_EQ(QuitAndReadEventsWith("screenTo").size(), 1);
-  EXPECT_THAT(log, testing::Not(testing::HasSubstr("support.html")));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("player=42")));
 }
 
 TEST_F(SettingsTest, TheCreditsRollUnlessHeldStartOverAndFallSilentOnLeaving) {
@@ -154,8 +157,9 @@ TEST_F(SettingsTest, TheCreditsRollUnlessHeldStartOverAndFallSilentOnLeaving) {
   EXPECT_NEAR(list.Value(), 1 - 60 * 0.0001, 0.0003);
   EXPECT_TRUE(SFXManager::Instance()->asMusic->IsPlaying());
 
+  Play("up 0\nwait 0.1");
   list.SetValue(0.001f);
-  Play("up 0\nwait 1.5");
+  Play("wait 1.5");
   EXPECT_EQ(list.Value(), 0);
   Play("wait 0.5");
   EXPECT_EQ(list.Value(), 1);
