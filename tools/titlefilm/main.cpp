@@ -17,7 +17,8 @@ constexpr float kFadeSeconds = 0.6f;
 constexpr float kTitleAt = 3.2f;
 
 Vec4 Texel(const Texture& picture, int x, int y) {
-  const Color color = picture.Pixel(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1));
+  const Color color =
+      picture.Pixel(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1));
   return {color.r, color.g, color.b, color.a};
 }
 
@@ -25,7 +26,8 @@ Vec4 Sample(const Texture& picture, Vec2 point) {
   const glm::ivec2 at(glm::floor(point));
   const Vec2 part = point - Vec2(at);
   return glm::mix(glm::mix(Texel(picture, at.x, at.y), Texel(picture, at.x + 1, at.y), part.x),
-                  glm::mix(Texel(picture, at.x, at.y + 1), Texel(picture, at.x + 1, at.y + 1), part.x), part.y);
+                  glm::mix(Texel(picture, at.x, at.y + 1), Texel(picture, at.x + 1, at.y + 1), part.x),
+                  part.y);
 }
 
 std::vector<std::uint8_t> DrawFrame(const Texture& poster, const Texture& title, float time) {

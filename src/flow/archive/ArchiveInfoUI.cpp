@@ -30,7 +30,8 @@ void ArchiveInfoUI::UpdateStatus(const ArchiveInfo& info) {
   ForEachFact(info, [&records](ArchiveFactUI& tile, ArchiveFact& fact) {
     const auto* record = FindAt(records, ToInt(fact.DIFFICULTY_REQUIRED));
     fact.isUnlocked = record && (*record)->dicsCollect >= ToInt(fact.DISC_REQUIRED);
-    if (fact.isUnlocked && fact.newStatus == Define::NEW_STATUS::NONE) fact.newStatus = Define::NEW_STATUS::NEW;
+    if (fact.isUnlocked && fact.newStatus == Define::NEW_STATUS::NONE)
+      fact.newStatus = Define::NEW_STATUS::NEW;
     tile.UpdateStatus(fact);
   });
 }

@@ -45,12 +45,14 @@ void ViewArchiveEnlarged::OnDisable() {
   const ArchiveFact* fact = FindAt(Database::GetListArchiveFact(), indexArchive);
   const PavixModule* telemetry = fact ? FindInstance<PavixModule>() : nullptr;
   if (!telemetry) return;
-  PavixModule::SendBandHistoryBookContentsEvent(PavixModule::GetItemNameTracking(fact->ID),
-                                                static_cast<int>(telemetry->GetGamePlayTimeSpent() - visitTimeSpend));
+  PavixModule::SendBandHistoryBookContentsEvent(
+      PavixModule::GetItemNameTracking(fact->ID),
+      static_cast<int>(telemetry->GetGamePlayTimeSpent() - visitTimeSpend));
 }
 
 int ViewArchiveEnlarged::NextEarned(int step) const {
-  for (int i = indexArchive + step; const ArchiveFact* fact = FindAt(Database::GetListArchiveFact(), i); i += step) {
+  for (int i = indexArchive + step; const ArchiveFact* fact = FindAt(Database::GetListArchiveFact(), i);
+       i += step) {
     if (fact->isUnlocked) return i;
   }
   return -1;

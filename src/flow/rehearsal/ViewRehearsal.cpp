@@ -14,7 +14,8 @@ namespace zarvo {
 namespace {
 
 bool CanBeRehearsed(const SongDifficulty& record) {
-  return record.difficult == Define::GAME_MODE::EASY && !Contains(ToLower(record.levelDesign), Define::TutorialName);
+  return record.difficult == Define::GAME_MODE::EASY &&
+         !Contains(ToLower(record.levelDesign), Define::TutorialName);
 }
 
 }  // namespace
@@ -53,8 +54,8 @@ void ViewRehearsal::OnClickSongDifficulty(const SongDifficulty& record) {
   const SongsInVenues& song = *Database::GetSongByID(record.songID);
   Game& game = Game::Instance();
   game.SetStadiumIndex(Database::GetVenueIndexBy(song.concertVenuesID));
-  game.SetSelectedSongDifficultyInfo(record.ID, Database::GetSongIndexOfVenueBy(song.concertVenuesID, song.ID),
-                                     record.difficult);
+  game.SetSelectedSongDifficultyInfo(
+      record.ID, Database::GetSongIndexOfVenueBy(song.concertVenuesID, song.ID), record.difficult);
   GameEventMgr::SendEvent("GotoAPLoading");
   LoadingManager::Instance().StartLoadingToEnterAP();
   game.ingameMode = Define::INGAME_MODE::REHEARSAL;

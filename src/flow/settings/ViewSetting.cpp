@@ -27,8 +27,9 @@ constexpr float kLanguageCloseDelay = 0.4f;
 
 // By Language.
 constexpr std::array<std::string_view, kLanguageCount> ARRAY_LANGUAGE = {
-    "STR_ENGLISH", "STR_FRENCH",  "STR_GERMAN",       "STR_INDON",   "STR_ITALIAN", "STR_JAPANESE",     "STR_KOREAN",
-    "STR_PORTUGUESE", "STR_RUSSIAN", "STR_SIMP_CHINESE", "STR_SPANISH", "STR_THAI", "STR_TRAD_CHINESE", "STR_TURKISH",
+    "STR_ENGLISH",  "STR_FRENCH", "STR_GERMAN",       "STR_INDON",   "STR_ITALIAN",
+    "STR_JAPANESE", "STR_KOREAN", "STR_PORTUGUESE",   "STR_RUSSIAN", "STR_SIMP_CHINESE",
+    "STR_SPANISH",  "STR_THAI",   "STR_TRAD_CHINESE", "STR_TURKISH",
 };
 
 constexpr float VolumeAt(float sliderValue) { return (sliderValue + kSliderRange) / kSliderRange; }
@@ -139,7 +140,9 @@ void ViewSetting::SoundEffectsSliderChanged(float value) {
 
 void ViewSetting::StartSoundMusicSlider() { audioSourceMusic->Play(); }
 
-void ViewSetting::StopSoundMusicSlider() { KeepVolume(ProfileMgr::Instance().MusicVolume(), *Music, *audioSourceMusic); }
+void ViewSetting::StopSoundMusicSlider() {
+  KeepVolume(ProfileMgr::Instance().MusicVolume(), *Music, *audioSourceMusic);
+}
 
 void ViewSetting::StartSoundGFXSlider() { audioSourceGFX->Play(); }
 
@@ -227,7 +230,8 @@ void ViewSetting::ApplyKidRules() const {
 void ViewSetting::UpdateCaptions() const {
   const Localization& texts = Localization::Instance();
   const Language language = ProfileMgr::Instance().Language();
-  LanguageTxt->SetText(texts.GetString(ARRAY_LANGUAGE[Index(language == Language::NONE ? Language::English : language)]));
+  LanguageTxt->SetText(
+      texts.GetString(ARRAY_LANGUAGE[Index(language == Language::NONE ? Language::English : language)]));
   osTxt->SetText(texts.GetString("STR_GOOGLE_PLAY_LOGIN"));
   accountLinkTxt->SetText(texts.GetString("STR_GOOGLE_PLAY_DESCRIPTION"));
 }
@@ -236,7 +240,8 @@ void ViewSetting::SaveChanges() {
   if (!std::exchange(isNeedSave, false) || !Game::Instance().m_IsInitData) return;
   ProfileMgr& profile = ProfileMgr::Instance();
   profile.SaveSetting();
-  PavixModule::SendSettingChangedEvent(static_cast<int>(profile.MusicVolume() * 100), profile.PushNotificaltion(),
+  PavixModule::SendSettingChangedEvent(static_cast<int>(profile.MusicVolume() * 100),
+                                       profile.PushNotificaltion(),
                                        static_cast<int>(profile.SoundEffects() * 100));
 }
 

@@ -9,7 +9,8 @@ float DiscBarWidth(std::span<const int> requirements, int discs, float width) {
     const int from = requirements[i];
     const int to = requirements[i + 1];
     if (discs <= from || discs > to) continue;
-    const float stretches = static_cast<float>(i) + static_cast<float>(discs - from) / static_cast<float>(to - from);
+    const float stretches =
+        static_cast<float>(i) + static_cast<float>(discs - from) / static_cast<float>(to - from);
     return stretches * width / static_cast<float>(requirements.size() - 1);
   }
   return 0;

@@ -66,7 +66,8 @@ void ViewVenue::Start() {
     card.UpdateInfo(venue);
     card.button->onClick.Add(*this, [this, index] { OnClickVenue(index); });
 
-    Handle(markerContainer->Children().at(index)->Get<Marker>())->numberDisc->SetNumber(venue.discRequirement);
+    Handle(markerContainer->Children().at(index)->Get<Marker>())
+        ->numberDisc->SetNumber(venue.discRequirement);
     listDiscRequire.push_back(venue.discRequirement);
     card.CheckStatus();
   }
@@ -116,14 +117,17 @@ void ViewVenue::UpdateBar() {
   barFill->size.x = barFillDisc->size.x = DiscBarWidth(listDiscRequire, discs, barBG->Size().x);
 }
 
-void ViewVenue::UpdateScrolling() { scrollRect->draggable = !HoldsMapStill(ProfileMgr::Instance().Tutorial()); }
+void ViewVenue::UpdateScrolling() {
+  scrollRect->draggable = !HoldsMapStill(ProfileMgr::Instance().Tutorial());
+}
 
 void ViewVenue::UnlockVenue() {
   ReportUnlock(Database::GetConcertVenues()[newUnlockIdx]);
   Database::SetUnlockConcertVenuesByIndex(newUnlockIdx, true);
   ProfileMgr& profile = ProfileMgr::Instance();
   const int before = profile.ToursUnlocked();
-  AchievementManager::Instance().CheckNewAchievement(Define::ACHIEVEMENT_TYPE::UNLOCK_TOURS, before, before + 1);
+  AchievementManager::Instance().CheckNewAchievement(Define::ACHIEVEMENT_TYPE::UNLOCK_TOURS, before,
+                                                     before + 1);
   profile.ToursUnlocked() = before + 1;
   profile.Save();
 }

@@ -64,7 +64,8 @@ TEST_F(ArchiveTest, AnUnlockedToursVideoPlaysAtTheMusicsVolumeAndComesBack) {
   Tap({"Archive"});
   const auto volume = [] {
     float heard = -1;
-    Global<Mixer>().AllVoices().ForEachOf(FindComponent<VideoPlayer>(), [&](Voice& voice) { heard = voice.volume; });
+    Global<Mixer>().AllVoices().ForEachOf(FindComponent<VideoPlayer>(),
+                                          [&](Voice& voice) { heard = voice.volume; });
     return heard;
   };
   for (const auto& [setting, atFirst] : {std::pair{0.5f, 1.0f}, {0.0f, 0.0f}}) {
@@ -90,14 +91,16 @@ TEST_F(ArchiveTest, EveryPictureAndFilmIsThereAndEveryFactFitsItsScreen) {
     EXPECT_TRUE(SpriteManager::Instance().GetArchiveTrailerSprite(page.SPR_ID)) << page.ID;
     EXPECT_TRUE(Game::Instance().spritesVenue->GetSprite(page.VENUE_ID)) << page.ID;
   }
-  for (const std::string_view film : Define::TOUR_VIDEOS) EXPECT_TRUE(Resources::TryLoad<VideoClip>(film)) << film;
+  for (const std::string_view film : Define::TOUR_VIDEOS)
+    EXPECT_TRUE(Resources::TryLoad<VideoClip>(film)) << film;
 
   Tap({"Archive", "ARF001"});
   for (const ArchiveFact& fact : Database::GetListArchiveFact()) {
     EXPECT_TRUE(SpriteManager::Instance().GetArchiveThumbnailSprite(fact.SPR_ID_SMALL)) << fact.ID;
     EXPECT_TRUE(SpriteManager::Instance().GetArchiveMemorySprite(fact.SPR_ID_LARGE)) << fact.ID;
     EXPECT_EQ(fact.newStatus, NEW_STATUS::DONE) << fact.ID;
-    EXPECT_FALSE(Find("Story").Get<Text>()->Overflows() || Find("Heading").Get<Text>()->Overflows()) << fact.ID;
+    EXPECT_FALSE(Find("Story").Get<Text>()->Overflows() || Find("Heading").Get<Text>()->Overflows())
+        << fact.ID;
     if (CanTap("Next")) Play("tap Next");
   }
 }

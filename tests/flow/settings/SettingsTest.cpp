@@ -4,12 +4,12 @@
 #include "performance/sound/SFXManager.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/device/Screen.h"
 #include "platform/outside/WebView.h"
 #include "platform/text/Font.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/layout/Box.h"
-#include "platform/device/Screen.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
 #include "support/MenuScreenTest.h"
 
@@ -72,8 +72,11 @@ TEST_F(SettingsTest, AChildCanSwitchNeitherRemindersNorSignInOn) {
     const char* country;
     int age;
     bool reminders, signIn;
-  } cases[] = {{"US", 13, true, true}, {"US", 12, false, false}, {"IT", 14, false, false},
-               {"RU", 17, false, true}, {"JP", 12, false, true}};
+  } cases[] = {{"US", 13, true, true},
+               {"US", 12, false, false},
+               {"IT", 14, false, false},
+               {"RU", 17, false, true},
+               {"JP", 12, false, true}};
   LaunchToMenu();
   for (const auto& [country, age, reminders, signIn] : cases) {
     options.engine.settings["country"] = country;
@@ -102,13 +105,15 @@ TEST_F(SettingsTest, EveryLabelFollowsAChangeOfLanguage) {
                 ReplaceAll(ReadFile(BakedContent() + "/Resources/Localizations/English.txt"), "=", "=»"));
   LaunchToMenu();
   UnlockVenues(1);
-  const std::initializer_list<std::string_view> round = {"Tour", "CV001", "Home", "Archive", "Back", "Rehearsal", "Back"};
+  const std::initializer_list<std::string_view> round = {"Tour", "CV001",     "Home", "Archive",
+                                                         "Back", "Rehearsal", "Back"};
   const auto expectTranslated = [] {
     Screens::Current()->ForEach<Text>(
         [](const Text& label) {
           const std::string& text = label.GetText();
           if (ToLower(text) == ToUpper(text)) return;
-          EXPECT_THAT(text, testing::StartsWith("»")) << Screens::Current()->Name() << ": " << label.Object().Name();
+          EXPECT_THAT(text, testing::StartsWith("»"))
+              << Screens::Current()->Name() << ": " << label.Object().Name();
         },
         /*activeChildrenOnly=*/true);
   };
@@ -130,10 +135,13 @@ TEST_F(SettingsTest, EachLinkOpensItsPageAndWhatNamesThePlayerIsNotLogged) {
   std::string log;
   Log::AddListener([&log](LogLevel, std::string_view line) { log += line; });
   Tap({"Settings"});
-  for (const auto& [link, heading] : {std::pair{"CustomerCare", "Customer care"}, {"Privacy", "Privacy"},
-                                      {"Terms", "Terms of use"}, {"Licence", "Licence agreement"}}) {
+  for (const auto& [link, heading] : {std::pair{"CustomerCare", "Customer care"},
+                                      {"Privacy", "Privacy"},
+                                      {"Terms", "Terms of use"},
+                                      {"Licence", "Licence agreement"}}) {
     Tap({link});
-    EXPECT_THAT(FindComponent<WebView>()->Object().Find("Page")->Get<Text>()->GetText(), testing::HasSubstr(heading));
+    EXPECT_THAT(FindComponent<WebView>()->Object().Find("Page")->Get<Text>()->GetText(),
+                testing::HasSubstr(heading));
     Tap({"OK"});
   }
   EXPECT_FALSE(CanTap("Downloads"));
@@ -178,8 +186,8 @@ TEST(CreditRowsTest, HeightsFollowTheLanguagesScript) {
     int row;
     float laidOut, height;
   } cases[] = {
-      {German, 23, 640, 640}, {Thai, 23, 640, 2499},   {Thai, 3, 128, 150},     {Thai, 21, 128, 158},
-      {Thai, 3, 1280, 1580},  {Russian, 3, 64, 50},    {Russian, 18, 128, 112}, {Russian, 32, 64, 49},
+      {German, 23, 640, 640}, {Thai, 23, 640, 2499},    {Thai, 3, 128, 150},     {Thai, 21, 128, 158},
+      {Thai, 3, 1280, 1580},  {Russian, 3, 64, 50},     {Russian, 18, 128, 112}, {Russian, 32, 64, 49},
       {Russian, 33, 64, 50},  {Japanese, 27, 128, 116}, {Korean, 3, 128, 128},
   };
   for (const auto& [language, row, laidOut, height] : cases) {

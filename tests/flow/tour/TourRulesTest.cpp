@@ -1,8 +1,8 @@
-#include "flow/tour/TourRules.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "flow/tour/TourRules.h"
 
 namespace zarvo {
 namespace {
@@ -13,8 +13,14 @@ TEST(TourRulesTest, TheDiscBarReachesEachMarkerAtItsRequirement) {
     int discs;
     float width;
   } cases[] = {
-      {{}, 5, 0},           {{0, 10, 30}, 0, 0},    {{0, 10, 30}, 10, 450}, {{0, 10, 30}, 20, 675},
-      {{0, 10, 30}, 30, 900}, {{0, 10, 30}, 31, 900}, {{4}, 4, 0},            {{0, 10, 10}, 10, 450},
+      {{}, 5, 0},
+      {{0, 10, 30}, 0, 0},
+      {{0, 10, 30}, 10, 450},
+      {{0, 10, 30}, 20, 675},
+      {{0, 10, 30}, 30, 900},
+      {{0, 10, 30}, 31, 900},
+      {{4}, 4, 0},
+      {{0, 10, 10}, 10, 450},
   };
   for (const auto& [requirements, discs, width] : cases) {
     EXPECT_FLOAT_EQ(DiscBarWidth(requirements, discs, 900), width) << discs << " of " << requirements.size();

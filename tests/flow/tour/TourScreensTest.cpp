@@ -26,7 +26,8 @@ TEST_F(VenueMapTest, AVenueUnlocksOnceAfterItsVideoAndStaysUnlocked) {
   EXPECT_FALSE(Find("CV001/Status").IsActive());
   EXPECT_TRUE(Find("CV002/Ready").IsActive());
   EXPECT_TRUE(Find("CV003/Locked").IsActive());
-  EXPECT_FLOAT_EQ(Find("Player").Get<Box>()->ScreenRect().Center().x, Find("CV002").Get<Box>()->ScreenRect().Center().x);
+  EXPECT_FLOAT_EQ(Find("Player").Get<Box>()->ScreenRect().Center().x,
+                  Find("CV002").Get<Box>()->ScreenRect().Center().x);
 
   const auto events = QuitAndReadEventsWith("tours");
   ASSERT_EQ(events.size(), 2);

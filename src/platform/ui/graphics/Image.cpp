@@ -194,7 +194,7 @@ void Image::Draw(Painter& painter, const Placement& placement) const {
   // The body ends under its outline, or it would show through the smoothed edge.
   const Color near = color * placement.tint;
   Coat{*this, painter, placement, near, gradient ? Faded(*gradient, placement) : near}.Body(outline / 2);
-  if (outline > 0 && !sprite) {
+  if (outline > 0 && (!sprite || mode == Mode::Cover)) {
     const Color edge = Faded(outlineColor, placement);
     Coat{*this, painter, placement, edge, edge}.Outline(FilledPart(*this, rect), outline);
   }
