@@ -81,8 +81,10 @@ void GameManager::ResetAndInitData() {
 
 Routine GameManager::RestartAfterNotesClear() {
   co_await Seconds(kReplayDelay);
+  // The wait can still run out in the frame that pauses, and the player may leave from that pause.
+  while (isGamePaused) co_await NextFrame();
   restart_ = {};
-  InitData(/*isReplay=*/true);
+  if (state == Define::GAME_STATE::RESET) InitData(/*isReplay=*/true);
 }
 
 void GameManager::ResetAndDestroyNotes() {

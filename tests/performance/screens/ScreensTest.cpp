@@ -132,6 +132,16 @@ TEST_F(PerformanceScreensTest, ASongThatBeginsInTheBackgroundWaitsForThePlayer) 
   EXPECT_EQ(Misses(), 0);
 }
 
+TEST_F(PerformanceScreensTest, APauseInAnyFrameOfARestartCanBeResumed) {
+  Start("SD001");
+  for (int frames = 26; frames < 34; ++frames) {
+    SCOPED_TRACE(frames);
+    Manager().OnReplay();
+    for (int frame = 0; frame < frames; ++frame) driver->Frame();
+    Play("key Escape\nwait 1\ntap Resume\nuntil performance INGAME 5");
+  }
+}
+
 TEST_F(PerformanceScreensTest, TheCrowdIsSilentWhileTheMenuIsUp) {
   Start("SD001");
   Play("until performance INGAME");
