@@ -65,6 +65,15 @@ TEST_F(SyncTest, APauseAfterTheStemsAreScheduledPutsTheirStartOff) {
   ExpectNotesOnTheMusic();
 }
 
+TEST_F(SyncTest, AStallThatSwallowsTheFirstNoteStillLetsTheMusicStart) {
+  std::vector<ChartRow> rows = TapsFrom(5);
+  rows.insert(rows.begin(), {1, {"x1"}});
+  StartChart(rows);
+  RunTo(-6);
+  driver->Frame(8);
+  ExpectNotesOnTheMusic();
+}
+
 TEST_F(SyncTest, TheClockIsAsExactAfterDaysOfRunning) {
   Launch();
   driver->Frame(500'000);

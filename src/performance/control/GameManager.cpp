@@ -122,6 +122,8 @@ void GameManager::OpenSpawnGate() {
     SetAudioPosition(0);
     PlayAudio(0);
   }
+  // A stall as long as its whole way drops the first note, which then starts nothing.
+  if (GetSongPosition(kVocalStem) > GameData::GetFirstBeatTime()) PlayAudio(0);
   if (VocalTime() >= firstSpawnTime) canSpawnNote = true;
 }
 
