@@ -65,6 +65,16 @@ TEST_F(ConcertTest, ARehearsalEndsInItsOwnResult) {
   EXPECT_FALSE(Manager().IsGamePaused());
 }
 
+TEST_F(ConcertTest, AReplayOfTheAdvancedTutorialLeavesByItselfAndCannotBePausedOnItsWay) {
+  StartChart({{1, {"x1"}}});
+  Play("until performance ENDGAME");
+  Game::Instance().isDemoTutorial = Define::TUTORIAL_TYPE::ADVANCED_TUTORIAL_REPLAY;
+  Play("until performance NONE 6");
+  EXPECT_THAT(events, Contains("ingame_to_waiting"));
+  Manager().OnPauseGame();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(ConcertTest, ItEndsAlsoWhenTheVocalStemIsShortOrMissing) {
   StartChart({{10, {"x1"}}, {170, {"x1"}}});
   Play("robot touch 0\nuntil performance ENDGAME 190");

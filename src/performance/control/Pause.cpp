@@ -1,4 +1,5 @@
 #include "core/profile/ProfileMgr.h"
+#include "flow/loading/LoadingManager.h"
 #include "flow/state/GameEventMgr.h"
 #include "performance/control/GameManager.h"
 #include "performance/screens/ViewPauseMenu.h"
@@ -8,6 +9,9 @@ namespace zarvo {
 using Define::GAME_STATE;
 
 bool GameManager::CanPause() const {
+  // The in-game screen is up for the rest of the frame in which the way out begins, and that needs time to
+  // run.
+  if (state == GAME_STATE::NONE && LoadingManager::Instance().IsBusy()) return false;
   return state != GAME_STATE::CANCEL && state != GAME_STATE::RESULT && state != GAME_STATE::REHEARSAL_RESULT;
 }
 

@@ -26,7 +26,8 @@ class RestlessPlayer : public PerformanceTest, public testing::WithParamInterfac
     ASSERT_EQ(Time::Scale() == 0, screen == "ViewPauseMenu") << screen;
     ASSERT_EQ(Manager().GetState() == GAME_STATE::CANCEL, screen == "ViewConcertCancelled") << screen;
     if (!Manager().IsBeingPlayed() || !Manager().WasAudioPlayed() || SongTime() < 0.1) return;
-    for (const AudioSource* stem : Manager().audioSources) ASSERT_NEAR(stem->PlaybackTime(), SongTime(), 0.001);
+    for (const AudioSource* stem : Manager().audioSources)
+      ASSERT_NEAR(stem->PlaybackTime(), SongTime(), 0.001);
   }
 
   Random random{static_cast<std::uint64_t>(GetParam())};
