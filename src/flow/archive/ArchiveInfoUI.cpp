@@ -3,6 +3,7 @@
 #include "core/catalogue/Database.h"
 #include "core/text/Localization.h"
 #include "flow/archive/ArchiveFactUI.h"
+#include "flow/archive/FactRules.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -26,12 +27,8 @@ void ArchiveInfoUI::UdpateInfo(const ArchiveInfo& info) {
 }
 
 void ArchiveInfoUI::UpdateStatus(const ArchiveInfo& info) {
-  const std::vector<SongDifficulty*> records = Database::GetSongDifficulty(info.SONG_ID);
-  ForEachFact(info, [&records](ArchiveFactUI& tile, ArchiveFact& fact) {
-    const auto* record = FindAt(records, ToInt(fact.DIFFICULTY_REQUIRED));
-    fact.isUnlocked = record && (*record)->dicsCollect >= ToInt(fact.DISC_REQUIRED);
-    if (fact.isUnlocked && fact.newStatus == Define::NEW_STATUS::NONE)
-      fact.newStatus = Define::NEW_STATUS::NEW;
+  ForEachFact(info, [&info](ArchiveFactUI& tile, ArchiveFact& fact) {
+    RefreshFact(fact, info.SONG_ID);
     tile.UpdateStatus(fact);
   });
 }

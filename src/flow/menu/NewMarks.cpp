@@ -2,6 +2,7 @@
 
 #include "career/achievements/AchievementManager.h"
 #include "core/catalogue/Database.h"
+#include "flow/archive/FactRules.h"
 
 namespace zarvo {
 namespace {
@@ -10,10 +11,7 @@ using Define::NEW_STATUS;
 
 bool MarkIfEarned(ArchiveFact& fact, std::string_view songID) {
   if (fact.newStatus != NEW_STATUS::NONE) return false;
-  const std::vector<SongDifficulty*> difficulties = Database::GetSongDifficulty(songID);
-  const SongDifficulty* const* required = FindAt(difficulties, ToInt(fact.DIFFICULTY_REQUIRED));
-  fact.isUnlocked = required && (*required)->dicsCollect >= ToInt(fact.DISC_REQUIRED);
-  if (fact.isUnlocked) fact.newStatus = NEW_STATUS::NEW;
+  RefreshFact(fact, songID);
   return fact.isUnlocked;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/profile/ProfileMgr.h"
 #include "core/text/Localization.h"
+#include "flow/boot/LegalPages.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "flow/state/Volume.h"
@@ -54,6 +55,7 @@ void ViewSetting::Describe(Fields& fields) {
   fields.Required("LanguageContainer", LanguageContainer);
   fields.Required("LanguageTxt", LanguageTxt);
   fields("ActiveSprite", ActiveSprite);
+  fields("InactiveSprite", InactiveSprite);
   fields.Required("osTxt", osTxt);
   fields.Required("accountLinkTxt", accountLinkTxt);
   fields.Required("scrollbarVertical", scrollbarVertical);
@@ -187,11 +189,11 @@ void ViewSetting::OnCustomerCareClick() {
   Game::OpenWebView(link.empty() ? "support.html" : link);
 }
 
-void ViewSetting::OnPrivacyPolicyClick() { Game::OpenWebView("privacy.html"); }
+void ViewSetting::OnPrivacyPolicyClick() { LegalPages::OpenPrivacyPolicy(); }
 
-void ViewSetting::OnTermsOfUseClick() { Game::OpenWebView("terms.html"); }
+void ViewSetting::OnTermsOfUseClick() { LegalPages::OpenTermsOfUse(); }
 
-void ViewSetting::OnEndUserLicenseAgreementClick() { Game::OpenWebView("eula.html"); }
+void ViewSetting::OnEndUserLicenseAgreementClick() { LegalPages::OpenEndUserLicenseAgreement(); }
 
 void ViewSetting::SetVibration(bool isOn) {
   ProfileMgr::Instance().Vibration() = isOn;

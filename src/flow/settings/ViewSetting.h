@@ -70,7 +70,9 @@ class ViewSetting final : public Component {
   Handle<SceneObject> ImageLoginOffBtn;
   Handle<SceneObject> LanguageContainer;
   Handle<Text> LanguageTxt;
+  // For a language list whose buttons show the choice by their picture; ours has looks of its own.
   Asset<Sprite> ActiveSprite;
+  Asset<Sprite> InactiveSprite;
   Handle<Text> osTxt;
   Handle<Text> accountLinkTxt;
   Handle<ScrollView> scrollbarVertical;
