@@ -62,7 +62,7 @@ TEST_F(StageTest, AfterAStallOrAPauseThePoseIsThatOfTheSongTime) {
   };
   StartQuietly();
   const Vec3 undisturbed = handAt(20);
-  EXPECT_GT(glm::distance(handAt(20.11), undisturbed), 0.005f);
+  EXPECT_GT(glm::distance(handAt(20.35), undisturbed), 0.005f);
 
   StartQuietly();
   RunTo(12);

@@ -1,5 +1,7 @@
 #include "models/Clip.h"
 
+#include <utility>
+
 #include "models/language/Value.h"
 
 namespace zarvo::models {
@@ -29,6 +31,33 @@ Vec4 ValueOf(const Pose::Local& local, Clip::Property property) {
   return {property == Clip::Property::Position ? local.position : local.scale, 0};
 }
 
+// Keeps halving each stretch at the key that is farthest from the line over it.
+void Thin(Clip::Channel& channel, float tolerance) {
+  // Bounds the work on a long, regular motion.
+  constexpr std::size_t kLongestStretch = 256;
+  const std::vector<float> times = std::exchange(channel.times, {});
+  const std::vector<Vec4> values = std::exchange(channel.values, {});
+  const auto keep = [&](std::size_t key) {
+    channel.times.push_back(times[key]);
+    channel.values.push_back(values[key]);
+  };
+  const auto thin = [&](const auto& self, std::size_t first, std::size_t last) -> void {
+    std::size_t farthest = first;
+    float most = tolerance;
+    for (std::size_t key = first + 1; key < last; ++key) {
+      const float t = (times[key] - times[first]) / (times[last] - times[first]);
+      const float off = glm::distance(values[key], Lerp(values[first], values[last], t));
+      if (off > most) most = off, farthest = key;
+    }
+    if (farthest == first) return keep(last);
+    self(self, first, farthest);
+    self(self, farthest, last);
+  };
+  keep(0);
+  for (std::size_t first = 0; first + 1 < times.size(); first += kLongestStretch)
+    thin(thin, first, std::min(first + kLongestStretch, times.size() - 1));
+}
+
 }  // namespace
 
 void Clip::AddKey(float time, const Pose& pose, Ease ease) { Add({time, pose.Locals(), ease}); }
@@ -44,12 +73,18 @@ void Clip::Add(Key key) {
   keys_.push_back(std::move(key));
 }
 
+void Clip::Renumber(const std::vector<int>& places) {
+  renumbered_ = Channels();
+  keys_ = {};
+  for (Channel& channel : renumbered_) channel.node = places.at(channel.node);
+}
+
 std::vector<Clip::Channel> Clip::Channels() const {
   constexpr std::pair<Property, bool Pose::Local::*> kProperties[] = {
       {Property::Position, &Pose::Local::moved},
       {Property::Rotation, &Pose::Local::turned},
       {Property::Scale, &Pose::Local::sized}};
-  std::vector<Channel> channels;
+  std::vector<Channel> channels = renumbered_;
   for (int node = 0; !keys_.empty() && node < std::ssize(keys_.front().locals); ++node) {
     for (const auto& [property, flag] : kProperties) {
       if (std::ranges::any_of(keys_, [node, flag = flag](const Key& key) { return key.locals[node].*flag; }))
@@ -88,6 +123,7 @@ Clip::Channel Clip::ChannelOf(int node, Property property) const {
     }
     add(key.time, to);
   }
+  if (tolerance_ > 0) Thin(channel, tolerance_);
   return channel;
 }
 

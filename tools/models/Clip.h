@@ -18,13 +18,17 @@ class Clip {
     std::vector<Vec4> values;  // a rotation as x, y, z, w
   };
 
-  explicit Clip(std::string name) : name_(std::move(name)) {}
+  // A key is left out when the line between its neighbours passes within `tolerance` of it.
+  explicit Clip(std::string name, float tolerance = 0) : name_(std::move(name)), tolerance_(tolerance) {}
 
   const std::string& Name() const { return name_; }
   // Throws Mistake unless the time is after that of the key before.
   void AddKey(float time, const Pose& pose, Ease ease = Ease::Linear);
   // Ends the clip on its first pose.
   void Close(float time, Ease ease);
+
+  // Makes it a clip of another rig, in which node i of its own is node `places[i]`. No key may follow.
+  void Renumber(const std::vector<int>& places);
 
   // Linear keys for each property that any pose has set, without those that change nothing.
   std::vector<Channel> Channels() const;
@@ -40,7 +44,9 @@ class Clip {
   Channel ChannelOf(int node, Property property) const;
 
   std::string name_;
+  float tolerance_;
   std::vector<Key> keys_;
+  std::vector<Channel> renumbered_;  // in place of the keys
 };
 
 }  // namespace zarvo::models

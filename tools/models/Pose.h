@@ -44,6 +44,9 @@ class Pose {
   // middle joint towards the direction `pole`. Both are in the model's space.
   void Reach(int end, Vec3 target, Vec3 pole);
 
+  // Leaves the node as it is, but without keys.
+  void Forget(int node) { locals_.at(node).moved = locals_[node].turned = locals_[node].sized = false; }
+
   const std::vector<Local>& Locals() const { return locals_; }
   // Node -1 is the model itself.
   Mat4 ToModel(int node) const;

@@ -10,7 +10,7 @@ void Animator::Play(std::string_view state, float fraction) {
     return Log::Error("The animator of {} has no state \"{}\"", Object().Name(), state);
 
   leftMotion_ = current_ ? current_->motion : nullptr;
-  leftTime_ = time_;
+  leftTime_ = current_ ? current_->offset + time_ : 0;
   currentName_ = found->first;
   current_ = &found->second;
   time_ = fraction * current_->Length();
@@ -124,7 +124,7 @@ void Animator::Pose(const State& state) {
     const float fade = std::min(state.fade, state.Length() / 2);
     if (time_ >= fade) leftMotion_ = nullptr;
     skeleton_->ApplyBeneath(leftMotion_, leftTime_);
-    skeleton_->ApplyBeneath(state.motion, time_, leftMotion_ ? time_ / fade : 1);
+    skeleton_->ApplyBeneath(state.motion, state.offset + time_, leftMotion_ ? time_ / fade : 1);
   }
   state.curves.Apply(time_);
 }
@@ -151,13 +151,14 @@ void Animator::State::Describe(Fields& fields) {
   fields("timeFrom", timeFrom);
   fields("curves", curves);
   fields("motion", motion);
+  fields("offset", offset);
   fields("fade", fade);
   fields("events", events);
 }
 
 float Animator::State::Length() const {
   if (length) return *length;
-  float last = std::max(curves.Length(), motion ? motion->length : 0);
+  float last = std::max(curves.Length(), motion ? motion->length - offset : 0);
   for (const TimedEvent& event : events) last = std::max(last, event.time);
   return last;
 }

@@ -56,7 +56,8 @@ class Animator final : public Component {
     std::string timeFrom;
     Curves curves;
     Asset<Motion> motion;
-    float fade = 0;  // seconds from the motion of the state before
+    float offset = 0;  // the time in the motion at the start of the state
+    float fade = 0;    // seconds from the motion of the state before
     std::vector<TimedEvent> events;
 
     void Describe(Fields& fields);

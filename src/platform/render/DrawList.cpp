@@ -83,6 +83,8 @@ void DrawList::AddMesh(const MeshRenderer& renderer, const Frustum& frustum) {
   if (!opaque && renderer.color.a * material.color.a <= 0) return;
 
   const Mat4& toWorld = renderer.Object().LocalToWorld();
+  // Motions put a thing away by giving it no size.
+  if (toWorld[0] == Vec4(0) && toWorld[1] == Vec4(0) && toWorld[2] == Vec4(0)) return;
   Batch batch{.mesh = &mesh,
               .material = &material,
               .texture = material.texture.get(),

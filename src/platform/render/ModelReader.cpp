@@ -90,6 +90,8 @@ class ModelReader {
         const unsigned char* at = &bytes[start + i * stride + n * width];
         float& number = elements[i * columns + n / 4][n % 4];
         number = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT ? NumberAt<float>(at, false)
+                 : accessor.componentType == TINYGLTF_COMPONENT_TYPE_SHORT
+                     ? NumberAt<std::int16_t>(at, accessor.normalized)
                  : width == 1 ? NumberAt<std::uint8_t>(at, accessor.normalized)
                  : width == 2 ? NumberAt<std::uint16_t>(at, accessor.normalized)
                               : NumberAt<std::uint32_t>(at, false);

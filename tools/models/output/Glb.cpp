@@ -22,6 +22,10 @@ using Bytes = glm::vec<4, std::uint8_t>;
 
 Bytes ToBytes(Vec4 fractions) { return glm::clamp(fractions, 0.0f, 1.0f) * 255.0f + 0.5f; }
 
+glm::vec<4, std::int16_t> ToShorts(Vec4 numbers) {
+  return glm::round(glm::clamp(numbers, -1.0f, 1.0f) * 32767.0f);
+}
+
 tinygltf::Value ToValue(const nlohmann::json& json) {
   if (json.is_boolean()) return tinygltf::Value(json.get<bool>());
   if (json.is_number()) return tinygltf::Value(json.get<double>());
@@ -207,7 +211,9 @@ class Writer {
       const Vec4 mirror = channel.property == Clip::Property::Position ? kMirrorPoint : Vec4(1);
       sampler.output =
           channel.property == Clip::Property::Rotation
-              ? Add(channel.values, TINYGLTF_TYPE_VEC4, [](Vec4 v) { return v * kMirrorTurn; })
+              ? Add(
+                    channel.values, TINYGLTF_TYPE_VEC4, [](Vec4 v) { return ToShorts(v * kMirrorTurn); },
+                    TINYGLTF_COMPONENT_TYPE_SHORT, /*normalized=*/true)
               : Add(channel.values, TINYGLTF_TYPE_VEC3, [&](Vec4 v) { return Vec3(v * mirror); });
     }
   }

@@ -9,15 +9,13 @@
 #include "music/audio/Effects.h"
 #include "music/audio/Filter.h"
 #include "music/audio/Vorbis.h"
-#include "music/score/Score.h"
+#include "music/cuts/Segment.h"
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Names.h"
 
 namespace zarvo::music {
 namespace {
-
-constexpr double kPickUp = 0.06;  // heard before the bar line, so that the first stroke is whole
 
 struct Cut {
   std::string score, bundle, output;
@@ -37,25 +35,6 @@ std::vector<Stem> StemsOf(const Cut& cut) {
   }
   if (stems.size() < cut.stems.size()) throw ContentError(cut.output, "names a stem that does not exist");
   return stems;
-}
-
-// The start of a section from which the stems sound for the greatest part of the clip, with the most
-// changes of note.
-double BusiestStart(const Score& score, const std::vector<Stem>& stems, double seconds) {
-  const auto business = [&](const Section& section) {
-    double sum = 0;
-    for (int index = 0; index < kPartCount; ++index) {
-      if (!std::ranges::count(stems, StemOf(static_cast<Part>(index)))) continue;
-      const Event* before = nullptr;
-      for (const Event& event : score.parts[index]) {
-        if (event.time < section.time - kPickUp || event.time > section.time + seconds) continue;
-        sum += std::min(event.length, 1.0) + (before && before->pitches != event.pitches ? 0.1 : 0);
-        before = &event;
-      }
-    }
-    return std::lround(10 * sum);
-  };
-  return std::ranges::max_element(score.sections, {}, business)->time;
 }
 
 void MakeCut(const Cut& cut) {
