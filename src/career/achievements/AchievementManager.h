@@ -5,10 +5,14 @@
 
 #include "core/define/Career.h"
 #include "core/runtime/Singleton.h"
+#include "core/runtime/Timer.h"
 
 namespace zarvo {
 
+class Animator;
+class Box;
 class PopupAchievement;
+class TopBarUI;
 struct AchievementItemInfo;
 struct ProfileAchievement;
 
@@ -50,6 +54,15 @@ class AchievementManager final : public Singleton<AchievementManager> {
   // stays for `starNumber` tiers.
   void ShowPopup(Type type, int queued, float timeStart, float timeEnd, int star, int starNumber);
 
+  // Claims.cpp. This records the claim and saves the career.
+  void SetItemClaimed(Type type, int tier) const;
+  // Sends coins that the profile has already from `start` to the currency bar, which then counts them.
+  void UpdateCoin(int coins, Box& start);
+  void UpdateCoinCounter(int coins);
+  void PlayAnimCoin(const Box& start) const;
+
+  void Describe(Fields& fields) override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -62,6 +75,14 @@ class AchievementManager final : public Singleton<AchievementManager> {
   float timeShowPopup = 0;
   int countShowPopup = 0;
   float timeExpendSamePopupType = 0;
+
+  // Of the achievements screen.
+  Handle<TopBarUI> topbarUI;
+  Handle<SceneObject> coinTemplate_, transformViewAchiement;
+  Handle<Box> coinTartgetPos;
+  Handle<Animator> coinAnim;
+  Timer coinTimer;
+  int coinsInFlight_ = 0;  // claimed, and not yet counted by the bar
 };
 
 }  // namespace zarvo

@@ -77,11 +77,13 @@ const std::string& CostumeManager::GetItemID(const Costume& outfit, Slot slot) {
 void CostumeManager::TrackFullSetItemCurrencySpend(int coinBalance, const Costume& outfit) {
   TrackItemCurrencySpend(coinBalance, outfit.price, outfit.ID);
   for (const std::string& id : outfit.costumeItemIDs) {
-    if (IsBlank(id)) continue;
-    PavixModule::SendUnlockedEvent(Tracking::ItemName{}, Tracking::Difficulty::TRACKING_DIFFICULTY_NONE,
-                                   PavixModule::GetItemNameTracking(id),
-                                   Tracking::Tours::TRACKING_TOURS_NONE);
+    if (!IsBlank(id)) TrackItemUnlocked(id);
   }
+}
+
+void CostumeManager::TrackItemUnlocked(std::string_view id) {
+  PavixModule::SendUnlockedEvent(Tracking::ItemName{}, Tracking::Difficulty::TRACKING_DIFFICULTY_NONE,
+                                 PavixModule::GetItemNameTracking(id), Tracking::Tours::TRACKING_TOURS_NONE);
 }
 
 void CostumeManager::TrackFullSetItemEquipped(const Costume& oldOutfit, const Costume& newOutfit) {

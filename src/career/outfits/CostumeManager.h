@@ -38,6 +38,7 @@ class CostumeManager final : public Singleton<CostumeManager> {
   // For one piece or special move. The event does not tell the slot.
   static void TrackItemCurrencySpend(int coinBalance, int price, std::string_view id,
                                      Define::COSTUME_ITEM_TYPE slot = Define::COSTUME_ITEM_TYPE::NONE);
+  static void TrackItemUnlocked(std::string_view id);
   // A blank id is no piece. Sends nothing when nothing changes.
   static void TrackItemEquipped(std::string_view oldID, std::string_view newID, Define::COSTUME_CHAR member,
                                 Define::COSTUME_ITEM_TYPE slot);

@@ -67,6 +67,10 @@ std::string Localization::GetString(std::string_view key, int number) const {
   return ReplaceAll(GetString(key), "%d", std::to_string(number));
 }
 
+std::string Localization::GetString(std::string_view key, int first, int second) const {
+  return ReplaceAll(ReplaceAll(GetString(key), "%d1", std::to_string(first)), "%d2", std::to_string(second));
+}
+
 std::string Localization::GetDifficultyName(Define::GAME_MODE mode) const {
   constexpr std::array<std::string_view, 3> kKeys = {"STR_EASY", "STR_MEDIUM", "STR_HARD"};
   return Index(mode) < kKeys.size() ? GetString(kKeys[Index(mode)]) : "";

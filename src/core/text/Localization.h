@@ -29,6 +29,8 @@ class Localization final : public Living {
   std::string GetString(std::string_view key) const;
   // The same with the number in place of every "%d".
   std::string GetString(std::string_view key, int number) const;
+  // The same for "%d1" and "%d2".
+  std::string GetString(std::string_view key, int first, int second) const;
   // Empty for GAME_MODE::NONE.
   std::string GetDifficultyName(Define::GAME_MODE mode) const;
   std::string GetLocalizeNumber(int number) const;

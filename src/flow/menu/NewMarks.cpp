@@ -1,6 +1,7 @@
 #include "flow/menu/NewMarks.h"
 
 #include "career/achievements/AchievementManager.h"
+#include "career/wardrobe/Shop.h"
 #include "core/catalogue/Database.h"
 #include "flow/archive/FactRules.h"
 
@@ -28,11 +29,8 @@ bool HasNewArchiveFact() {
 }
 
 bool HasNewPiece() {
-  return std::ranges::any_of(Database::GetCatalogue().AllPieces(), [](CostumeItem* piece) {
-    const bool isBought = piece->status == Define::ITEM_STATUS::UNLOCK || ToInt(piece->status) == 1;
-    if (isBought && piece->newStatus == NEW_STATUS::NONE) piece->newStatus = NEW_STATUS::NEW;
-    return piece->newStatus == NEW_STATUS::NEW;
-  });
+  return std::ranges::any_of(Database::GetCatalogue().AllPieces(),
+                             [](CostumeItem* piece) { return MarkIfNew(*piece); });
 }
 
 bool HasAchievementToClaim() {
