@@ -88,6 +88,14 @@ TEST_F(StageTest, AMissRestsThatMembersHandsAndLipsAndAHitRestoresThem) {
   RunTo(9.2);
   EXPECT_FALSE(Rests(Member::TAVO_VELMANE));
   EXPECT_TRUE(Sings(Member::TAVO_VELMANE));
+
+  ASSERT_FALSE(Manager().HasLiveNotes()) << "his stem alone names him";
+  BeatManager::Instance().DisableNote(kVocalStem);
+  RunTo(9.5);
+  EXPECT_TRUE(Rests(Member::TAVO_VELMANE));
+  BeatManager::Instance().EnableNote(kVocalStem);
+  RunTo(10);
+  EXPECT_FALSE(Rests(Member::TAVO_VELMANE));
 }
 
 TEST_F(StageTest, EveryMoveEndsByItsSignalWithinTheSpecialMoveAndHandsTheViewBack) {
