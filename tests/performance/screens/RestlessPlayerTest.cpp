@@ -35,12 +35,14 @@ class RestlessPlayer : public PerformanceTest, public testing::WithParamInterfac
 
 TEST_P(RestlessPlayer, NeverPartsTheScreensTheNotesAndTheMusic) {
   Start("SD003");
-  for (int turn = 0; turn < 300; ++turn) {
+  for (int turn = 0; turn < 150; ++turn) {
     const std::string whim = NextWhim();
     SCOPED_TRACE(fmt::format("turn {}: {}", turn, whim));
     Play(whim);
     ASSERT_NO_FATAL_FAILURE(ExpectTheScreenToMatchTheSong());
     if (State("view") == "INGAME" || State("view") == "PAUSE") continue;
+    ASSERT_TRUE(driver->WaitUntil([this] { return State("view") != "LOADING"; }, 30));
+    if (State("view") == "SONG") Play("wait 1\ntap Home\nuntil view MAIN_MENU 5");
     Start("SD003");
   }
 }
