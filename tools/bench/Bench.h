@@ -17,6 +17,7 @@ inline constexpr std::string_view kHardChart = "SD003";
 // Each launches the real game with `options` and adds its figures. A new one gets a file of its own
 // and a line in main.cpp.
 void MeasureFrames(const DriveOptions& options, Figures& figures);
+void MeasureLoading(const DriveOptions& options, Figures& figures);
 void MeasureSync(const DriveOptions& options, Figures& figures);
 void MeasureAllocations(const DriveOptions& options, Figures& figures);
 void MeasureSpeed(const DriveOptions& options, Figures& figures);

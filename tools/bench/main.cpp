@@ -16,6 +16,7 @@ struct Measurement {
 
 int Main(int argc, char** argv) {
   const Measurement measurements[] = {
+      {"loading", MeasureLoading},
       {"frames", MeasureFrames},
       {"sync", MeasureSync},
       {"allocations", MeasureAllocations},

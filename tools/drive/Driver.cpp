@@ -26,6 +26,17 @@ EngineOptions OnVirtualClock(EngineOptions options) {
   return options;
 }
 
+void ForEachLine(std::istream& script, const std::function<void(std::string_view)>& run) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    try {
+      run(line);
+    } catch (const std::exception& error) {
+      throw DriveError(fmt::format("line {} ({}): {}", number, Trim(line), error.what()));
+    }
+  }
+}
+
 }  // namespace
 
 Driver::Driver(DriveOptions options)
@@ -54,14 +65,19 @@ std::string Driver::Run(std::string_view script) {
 
 void Driver::Run(std::istream& script, std::ostream& out) {
   out_ = &out;
-  std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
-    try {
-      RunLine(line);
-    } catch (const std::exception& error) {
-      throw DriveError(fmt::format("line {} ({}): {}", number, Trim(line), error.what()));
+  ForEachLine(script, [this](std::string_view line) { RunLine(line); });
+}
+
+void Driver::LaunchAndRun(const DriveOptions& options, std::istream& script, std::ostream& out) {
+  std::optional<Driver> driver(std::in_place, options);
+  ForEachLine(script, [&](std::string_view line) {
+    if (Trim(line) == "relaunch") {
+      driver.emplace(options);
+    } else {
+      driver->out_ = &out;
+      driver->RunLine(line);
     }
-  }
+  });
 }
 
 void Driver::Frame(double seconds) {

@@ -36,6 +36,8 @@ class Driver {
   std::string Run(std::string_view script);
   // The same, printing each answer before it reads the next line.
   void Run(std::istream& script, std::ostream& out);
+  // The same in a driver of its own, which the line "relaunch" replaces with a new one.
+  static void LaunchAndRun(const DriveOptions& options, std::istream& script, std::ostream& out);
 
   // Runs one frame, of the length that `nextFrameSeconds` gives or of that length. Throws DriveError
   // once the game has quit.

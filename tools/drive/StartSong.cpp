@@ -42,19 +42,22 @@ void ReachMainMenu(Driver& driver) {
   HurryUntil(driver, [] { return View() == VIEW::MAIN_MENU; });
 }
 
-void StartSong(Driver& driver, std::string_view difficultyID) {
-  Game& game = Game::Instance();
-  // Leaving a performance resets the mode that the caller may have set for this one.
-  const Define::INGAME_MODE mode = game.GetIngameMode();
-  ReachMainMenu(driver);
+void ChooseSong(std::string_view difficultyID) {
   const SongsInVenues* song = Database::GetSongByDifficultyID(difficultyID);
   if (!song) throw DriveError(fmt::format("there is no difficulty {}", difficultyID));
-
-  game.SetIngameMode(mode);
+  Game& game = Game::Instance();
   game.SetStadiumIndex(Database::GetVenueIndexBy(song->concertVenuesID));
-  game.SetSelectedSongDifficultyInfo(difficultyID,
-                                     Database::GetSongIndexOfVenueBy(song->concertVenuesID, song->ID),
+  game.SetSelectedSongDifficultyInfo(difficultyID, Database::GetSongIndexOfVenueBy(song->concertVenuesID, song->ID),
                                      Database::GetSongDifficultyByID(difficultyID)->difficult);
+}
+
+void StartSong(Driver& driver, std::string_view difficultyID) {
+  // Leaving a performance resets the mode that the caller may have set for this one.
+  const Define::INGAME_MODE mode = Game::Instance().GetIngameMode();
+  ReachMainMenu(driver);
+  Game::Instance().SetIngameMode(mode);
+  ChooseSong(difficultyID);
+
   LoadingManager& loader = LoadingManager::Instance();
   loader.StartLoadingToEnterAP();
   driver.Frame();

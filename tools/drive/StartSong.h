@@ -10,6 +10,8 @@ class Driver;
 
 // From the launch, passing the age gate as an adult, or from a performance.
 void ReachMainMenu(Driver& driver);
+// Sets that difficulty of the catalogue on Game, with its song and venue.
+void ChooseSong(std::string_view difficultyID);
 // Starts that difficulty of the catalogue, locked or not, and returns in its intro.
 void StartSong(Driver& driver, std::string_view difficultyID);
 

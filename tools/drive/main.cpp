@@ -49,7 +49,7 @@ int Main(int argc, char** argv) {
   std::ifstream file;
   if (script != "-") file.open(script);
   if (!file || std::filesystem::is_directory(script)) throw DriveError("cannot read " + script);
-  Driver(std::move(options)).Run(file.is_open() ? file : std::cin, std::cout);
+  Driver::LaunchAndRun(options, file.is_open() ? file : std::cin, std::cout);
   return 0;
 }
 

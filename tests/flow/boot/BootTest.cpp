@@ -1,0 +1,114 @@
+#include "core/text/Localization.h"
+#include "flow/boot/ForcedUpdate.h"
+#include "flow/boot/ViewInit.h"
+#include "services/LoopbackServer.h"
+#include "support/MenuScreenTest.h"
+
+namespace zarvo {
+namespace {
+
+TEST(ForcedUpdateTest, TheGameMustBeOlderByItsDigitsAndByItsNumbers) {
+  const struct {
+    std::string_view app, minimum, android;
+    bool mustUpdate;
+  } kCases[] = {
+      {"1.0.0", "1.0.1", "1.0.0", true},
+      {"1.0.0", "0.0.0", "1.2.0", true},
+      {"1.9.9", "1.10.0", "1.0.0", true},
+      {"1.0.0", "1.0.0", "1.0.0", false},
+      {"1.2.5", "1.2.0", "1.3", false},     // 120 outweighs 13
+      {"2.0.0", "1.10.0", "1.0.0", false},  // 200 is less than 1100
+      {"1.2", "1.2.0", "1.0.0", false},
+      {"1.0.0", "9.0.0", "", false},
+      {"1.0.0", "", "9.0.0", false},
+      {"1.0.0", "9.0.0", "soon", false},
+      {"1.0.0", "9.0.0", "99999999999999999999999", false},
+  };
+  for (const auto& [app, minimum, android, mustUpdate] : kCases) {
+    EXPECT_EQ(MustUpdate(app, minimum, android), mustUpdate) << app << ", " << minimum << ", " << android;
+  }
+}
+
+class BootTest : public MenuScreenTest {
+ protected:
+  void AnswerAgeGate(int age) {
+    Launch();
+    Play(fmt::format("until view AGE_GATE 1\ntype {}\ntap Agree", age));
+    if (CanTap("AcceptAndPlay")) Play("tap AcceptAndPlay");
+  }
+
+  std::ptrdiff_t AttributionEvents() const {
+    const std::filesystem::path log = folder / "data/attribution.log";
+    return std::filesystem::exists(log) ? std::ranges::count(ReadFile(log), '\n') : 0;
+  }
+};
+
+TEST_F(BootTest, AnAdultsAttributionIsSentOnceAndWaitsForTheNetwork) {
+  options.engine.settings["online"] = "false";
+  AnswerAgeGate(30);
+  Play("until view MAIN_MENU 10");
+  EXPECT_EQ(AttributionEvents(), 0);
+
+  options.engine.settings["online"] = "true";
+  LaunchToMenu();
+  LaunchToMenu();
+  EXPECT_EQ(AttributionEvents(), 1);
+  EXPECT_EQ(ProfileMgr::Instance().Age(), 30);
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(BootTest, AChildsAgeIsNeitherStoredNorSentAndNothingIsAttributed) {
+  AnswerAgeGate(10);
+  Play("until view MAIN_MENU 10");
+  EXPECT_EQ(ProfileMgr::Instance().Age(), 0);
+  EXPECT_EQ(AttributionEvents(), 0);
+  const auto events = QuitAndReadEventsWith("userAge");
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0]["userAge"], 0);
+}
+
+TEST_F(BootTest, TheNoticeInItalyIsADisclaimerOnceAndThenLeadsBackToTheSettings) {
+  options.engine.settings["country"] = "IT";
+  AnswerAgeGate(14);
+  EXPECT_EQ(Label("Message"), Localization::Instance().GetString("STR_GOOGLE_DISCLAIMER_ITALY"));
+  EXPECT_TRUE(Find("STR_DISCLAIMER_TITLE").IsActive());
+  Play("tap OK\nuntil view MAIN_MENU 10\nwait 1\ntap Settings");
+
+  Screens::Send("open_parent_info");
+  Play("until view PARENTAL_INFO 1");
+  EXPECT_EQ(Label("Message"), Localization::Instance().GetString("STR_PARENTAL_ANDROID_ITALY"));
+  EXPECT_FALSE(Find("STR_DISCLAIMER_TITLE").IsActive());
+  Play("tap OK\nuntil view SETTING 1");
+}
+
+TEST_F(BootTest, ARemoteMinimumStopsAnOlderGameAtTheSplash) {
+  LoopbackServer server;
+  server.Serve("/values", R"({"ForceUpdateVersion": "99.0.0", "ForceUpdateVersionAndroid": "1.0.0"})");
+  options.engine.settings["remote_url"] = server.Url() + "/values";
+  AnswerAgeGate(30);
+  Play("until popups PopupUpdate 10\nwait 10\nuntil view INIT 0");
+  EXPECT_EQ(State("popups").size(), 1);
+
+  // The cached answer locks no one out.
+  options.engine.settings["online"] = "false";
+  LaunchToMenu();
+}
+
+TEST_F(BootTest, ANewDeviceWaitsForTheChoiceOfTheCloudsCareer) {
+  options.engine.settings["cloud_dir"] = folder / "cloud";
+  LaunchToMenu();
+  ProfileMgr::Instance().Coin() = 777;
+  ProfileMgr::Instance().SyncCloudProfile();
+  Play("wait 1");
+
+  options.engine.dataFolder = folder / "other device";
+  AnswerAgeGate(30);
+  Play("until popups PopupSaveConflict 10\nwait 10\nuntil view INIT 0");
+  Play("tap Cloud\ntap Confirm\nwait 0.5");
+  if (CanTap("Yes")) Play("tap Yes");
+  Play("until view MAIN_MENU 5");
+  EXPECT_EQ(Label("Coins/Amount"), "777");
+}
+
+}  // namespace
+}  // namespace zarvo

@@ -1,0 +1,133 @@
+#include <malloc.h>
+
+#include "flow/loading/LoadingManager.h"
+#include "performance/chart/GameData.h"
+#include "platform/scene/Scenes.h"
+#include "support/MenuScreenTest.h"
+
+namespace zarvo {
+namespace {
+
+using Define::VIEW;
+
+const std::string kBundles = "StreamingAssets/AssetBundles/Android/";
+
+std::size_t CountObjects(const SceneObject& object) {
+  std::size_t count = 1;
+  for (const auto& child : object.Children()) count += CountObjects(*child);
+  return count;
+}
+
+double MegabytesInUse() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+class LoadingTest : public MenuScreenTest {
+ protected:
+  static LoadingManager& Loader() { return LoadingManager::Instance(); }
+
+  void ExpectTheFirstSongToTurnBack() {
+    ChooseSong("SD001");
+    Loader().StartLoadingToEnterAP();
+    Play("until view LOADING 1\nuntil view MAIN_MENU 10\nuntil popups PopupOK 0\nwait 0.5\ntap OK");
+    EXPECT_TRUE(Scenes::Find(LoadingManager::STUDIO_BAND_SCENE));
+    EXPECT_FALSE(Scenes::Find(LoadingManager::COMMON_SCENE));
+    EXPECT_FALSE(Scenes::Find(Define::VENUE_SCENE[0]));
+    EXPECT_TRUE(GameData::audioClipList().empty());
+    EXPECT_FALSE(std::exchange(errors, {}).empty());
+  }
+};
+
+TEST_F(LoadingTest, ThirtyPerformancesLeaveNothingBehind) {
+  options.framesPerSecond = 10;
+  Launch();
+  const auto playSix = [this] {
+    for (const char* difficulty : {"SD001", "SD006", "SD008", "SD027", "SD043", "SD060"}) {
+      StartSong(*driver, difficulty);
+      Play("robot touch 0\nuntil songTime 8\nrobot off");
+    }
+    ReachMainMenu(*driver);
+    Play("wait 2");
+  };
+  // The first round fills the pools and the font's atlas.
+  playSix();
+  const std::size_t objects = CountObjects(WorldRoot());
+  const double megabytes = MegabytesInUse();
+
+  for (int round = 1; round < 5; ++round) playSix();
+  EXPECT_EQ(CountObjects(WorldRoot()), objects);
+  EXPECT_LT(MegabytesInUse(), megabytes + 1);
+}
+
+TEST_F(LoadingTest, ADamagedBundleGivesTheMenuAndAMessageAndTheNextSongLoads) {
+  LaunchToMenu();
+  const std::size_t objects = CountObjects(*Scenes::Find(LoadingManager::STUDIO_BAND_SCENE));
+  for (const std::string name : {"fuse", "dampfuse", "common_texture"}) {
+    const std::string whole = ReadFile(Resources::Locate(kBundles + name));
+    std::string scratched = whole;
+    // All but the list of its entries, which a zip file has at its end.
+    std::fill_n(scratched.begin() + 100, whole.find("PK\1\2") - 100, 'x');
+
+    const std::filesystem::path inPlace = folder / ("content/" + kBundles + name);
+    for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), scratched}) {
+      SCOPED_TRACE(fmt::format("{} of {} bytes", name, bytes.size()));
+      WriteFile(inPlace, bytes);
+      ExpectTheFirstSongToTurnBack();
+    }
+    std::filesystem::remove(inPlace);
+  }
+  EXPECT_EQ(CountObjects(*Scenes::Find(LoadingManager::STUDIO_BAND_SCENE)), objects);
+  StartSong(*driver, "SD001");
+  Play("until songTime 1\nuntil popups [] 0");
+}
+
+TEST_F(LoadingTest, SoDoMissingBundles) {
+  // The baked content, but with a folder of bundles from which the test can take one.
+  namespace fs = std::filesystem;
+  const fs::path baked = BakedContent(), content = folder / "content";
+  fs::create_directories(content / kBundles);
+  fs::create_directory_symlink(baked / "Resources", content / "Resources");
+  options.engine.contentFolders = {content};
+  LaunchToMenu();
+
+  for (const std::string present : {"fuse", "dampfuse"}) {
+    for (const std::string& name : {present, std::string("common_texture")}) {
+      fs::create_symlink(baked / kBundles / name, content / kBundles / name);
+    }
+    ExpectTheFirstSongToTurnBack();
+    for (const std::string& name : {present, std::string("common_texture")}) fs::remove(content / kBundles / name);
+  }
+}
+
+TEST_F(LoadingTest, SoDoABrokenChartAndABrokenSharedScene) {
+  LaunchToMenu();
+  WriteResource("Difficulty/FUSE_Easy.csv", "no chart");
+  ExpectTheFirstSongToTurnBack();
+  WriteResource("Scenes/CommonVenue.json", "{");
+  ExpectTheFirstSongToTurnBack();
+}
+
+TEST_F(LoadingTest, ASecondStartIsIgnoredAndLeavingLetsTimeRun) {
+  LaunchToMenu();
+  int scenesLoaded = 0;
+  Global<Scenes>().loaded.Add(Game::Instance(), [&scenesLoaded] { ++scenesLoaded; });
+  ChooseSong("SD001");
+  Loader().StartLoadingToEnterAP();
+  Play("wait 0.5");
+  Loader().StartLoadingToEnterAP();
+  Loader().StartLoadingToExitAP(VIEW::MAIN_MENU);
+  Play("key Escape\nuntil popups PopupCannotBack 0\nuntil view INGAME 5\nuntil songTime 1\ntap Pause");
+  EXPECT_EQ(scenesLoaded, 2);
+
+  Loader().StartLoadingToExitAP(VIEW::VENUE);
+  Screens::Send("Back to Waiting");
+  Play("wait 0.5");
+  Loader().StartLoadingToExitAP(VIEW::MAIN_MENU);
+  Play("until view VENUE 5\nwait 3");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(scenesLoaded, 3);
+}
+
+}  // namespace
+}  // namespace zarvo
