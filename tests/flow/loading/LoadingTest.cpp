@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include "core/Define.h"
 #include "flow/loading/LoadingManager.h"
 #include "performance/chart/GameData.h"
 #include "platform/scene/Scenes.h"
