@@ -112,5 +112,18 @@ TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {
   EXPECT_EQ(values.GetString("Motto"), "louder");
 }
 
+TEST_F(ServerTest, ARemoteMinimumStopsAnOlderGameAtTheSplash) {
+  server.Serve("/values", R"({"ForceUpdateVersion": "99.0.0", "ForceUpdateVersionAndroid": "1.0.0"})");
+  options.engine.settings["remote_url"] = server.Url() + "/values";
+  Launch();
+  Play("until view AGE_GATE 1\ntype 30\ntap Agree\nuntil popups PopupUpdate 10\nwait 10\nuntil view INIT 0");
+  EXPECT_EQ(State("popups").size(), 1);
+
+  // The cached answer locks no one out.
+  options.engine.settings["online"] = "false";
+  Launch();
+  Play("until view MAIN_MENU 10");
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -24,12 +24,14 @@ void ViewLoading::UpdateImageLoading() {
   const Asset<Sprite> venue = showsVenue ? spritesLoading->GetSprite(game.venueID) : nullptr;
   imgLoading->sprite = venue ? venue : spritesLoading->GetSprite("BLANK");
   imgLogo->SetActive(false);
+  blankOrnament->SetActive(!venue);
 }
 
 void ViewLoading::Describe(Fields& fields) {
   fields.Required("spritesLoading", spritesLoading);
   fields.Required("imgLoading", imgLoading);
   fields.Required("imgLogo", imgLogo);
+  fields.Required("blankOrnament", blankOrnament);
   fields.Required("loadingProgressText", loadingProgressText);
   fields.Required("progressBar", progressBar);
   fields.Required("fillProgressBar", fillProgressBar);

@@ -27,6 +27,7 @@ class ViewLoading final : public Component {
   Asset<ItemSprites> spritesLoading;
   Handle<Image> imgLoading;
   Handle<SceneObject> imgLogo;
+  Handle<SceneObject> blankOrnament;  // fills the picture "BLANK"
   Handle<SceneObject> loadingProgressText;
   Handle<SceneObject> progressBar;
   Handle<Image> fillProgressBar;

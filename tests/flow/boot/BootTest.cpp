@@ -1,7 +1,5 @@
 #include "core/text/Localization.h"
 #include "flow/boot/ForcedUpdate.h"
-#include "flow/boot/ViewInit.h"
-#include "services/LoopbackServer.h"
 #include "support/MenuScreenTest.h"
 
 namespace zarvo {
@@ -79,19 +77,6 @@ TEST_F(BootTest, TheNoticeInItalyIsADisclaimerOnceAndThenLeadsBackToTheSettings)
   EXPECT_EQ(Label("Message"), Localization::Instance().GetString("STR_PARENTAL_ANDROID_ITALY"));
   EXPECT_FALSE(Find("STR_DISCLAIMER_TITLE").IsActive());
   Play("tap OK\nuntil view SETTING 1");
-}
-
-TEST_F(BootTest, ARemoteMinimumStopsAnOlderGameAtTheSplash) {
-  LoopbackServer server;
-  server.Serve("/values", R"({"ForceUpdateVersion": "99.0.0", "ForceUpdateVersionAndroid": "1.0.0"})");
-  options.engine.settings["remote_url"] = server.Url() + "/values";
-  AnswerAgeGate(30);
-  Play("until popups PopupUpdate 10\nwait 10\nuntil view INIT 0");
-  EXPECT_EQ(State("popups").size(), 1);
-
-  // The cached answer locks no one out.
-  options.engine.settings["online"] = "false";
-  LaunchToMenu();
 }
 
 TEST_F(BootTest, ANewDeviceWaitsForTheChoiceOfTheCloudsCareer) {
