@@ -1,5 +1,4 @@
 #include "career/achievements/AchievementManager.h"
-
 #include "support/MenuScreenTest.h"
 
 namespace zarvo {
@@ -35,7 +34,8 @@ TEST_F(AchievementManagerTest, ProgressIsCountedFromTheCatalogueAndAReachedTierS
   Manager().SynDataAchievement();
 
   std::vector<int> progress;
-  for (const AchievementItemInfo& info : Manager().GetAchievementItemList()) progress.push_back(Manager().GetUnlockAchiement(info.mType));
+  for (const AchievementItemInfo& info : Manager().GetAchievementItemList())
+    progress.push_back(Manager().GetUnlockAchiement(info.mType));
   EXPECT_THAT(progress, ElementsAre(5, 5, 4, 2, 3, 2, 1, 2, 6, 9));
 
   Database::SetUnlockAllConcertVenues(false);

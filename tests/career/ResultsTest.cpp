@@ -22,7 +22,9 @@ class ResultsTest : public MenuScreenTest {
   }
 
   static SongDifficulty& Played() { return *Database::GetSongDifficultyByID("SD002"); }
-  static int CoinsForScore(int score) { return CoinsFor(ScoreManager::Instance()->rules, score, Define::GAME_MODE::MEDIUM); }
+  static int CoinsForScore(int score) {
+    return CoinsFor(ScoreManager::Instance()->rules, score, Define::GAME_MODE::MEDIUM);
+  }
 
   void FinishWith(int score) {
     StartSong(*driver, "SD002");
@@ -57,7 +59,8 @@ TEST_F(ResultsTest, AFirstGoldShowsAndPaysAllThatItOpensAndASecondOnlyItsScore) 
   EXPECT_EQ(Label("Discs/Amount"), "2");
   EXPECT_TRUE(Find("Gold/Record").IsActive());
   EXPECT_FALSE(Find("Platinum/Record").IsActive());
-  EXPECT_NEAR(Find("Track/Fill").Get<Box>()->ScreenRect().max.x, Find("Gold").Get<Box>()->ScreenRect().Center().x, 1);
+  EXPECT_NEAR(Find("Track/Fill").Get<Box>()->ScreenRect().max.x,
+              Find("Gold").Get<Box>()->ScreenRect().Center().x, 1);
   EXPECT_TRUE(Game::Instance().isCheckShowRatingPopup);
 
   LaunchToMenu();
@@ -73,8 +76,10 @@ TEST_F(ResultsTest, AFirstGoldShowsAndPaysAllThatItOpensAndASecondOnlyItsScore) 
 
 TEST_F(ResultsTest, TheBackKeyCommitsTheWholeResultOnceWheneverItComes) {
   const int score = Played().scoreToGainPlatinum;
-  const int coins = Played().coinsRewardOnSilver + Played().coinsRewardOnGold + Played().coinsRewardOnPlatinum + CoinsForScore(score);
-  for (const auto state : {ANIM_SCORE_DISC, UNLOCK_ARCHIVE, HIDE_POPUP_ARCHIVE, UNLOCK_SONG, REWARD_COIN, FINISHED}) {
+  const int coins = Played().coinsRewardOnSilver + Played().coinsRewardOnGold +
+                    Played().coinsRewardOnPlatinum + CoinsForScore(score);
+  for (const auto state :
+       {ANIM_SCORE_DISC, UNLOCK_ARCHIVE, HIDE_POPUP_ARCHIVE, UNLOCK_SONG, REWARD_COIN, FINISHED}) {
     SCOPED_TRACE(EnumName(state));
     options.engine.dataFolder = folder / std::string(EnumName(state));
     LaunchToMenu();

@@ -16,7 +16,9 @@ namespace {
 constexpr double kDisplayFrame = 1.0 / 60;
 constexpr double kPatience = 60;
 
-double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The virtual clock makes a frame wait for the loading thread, which this leaves out.
 double MainThreadSeconds() {

@@ -16,11 +16,8 @@ struct Measurement {
 
 int Main(int argc, char** argv) {
   const Measurement measurements[] = {
-      {"loading", MeasureLoading},
-      {"frames", MeasureFrames},
-      {"sync", MeasureSync},
-      {"allocations", MeasureAllocations},
-      {"speed", MeasureSpeed},
+      {"loading", MeasureLoading},         {"frames", MeasureFrames}, {"sync", MeasureSync},
+      {"allocations", MeasureAllocations}, {"speed", MeasureSpeed},
   };
 
   std::vector<std::string> names, chosen;

@@ -47,7 +47,8 @@ void ChooseSong(std::string_view difficultyID) {
   if (!song) throw DriveError(fmt::format("there is no difficulty {}", difficultyID));
   Game& game = Game::Instance();
   game.SetStadiumIndex(Database::GetVenueIndexBy(song->concertVenuesID));
-  game.SetSelectedSongDifficultyInfo(difficultyID, Database::GetSongIndexOfVenueBy(song->concertVenuesID, song->ID),
+  game.SetSelectedSongDifficultyInfo(difficultyID,
+                                     Database::GetSongIndexOfVenueBy(song->concertVenuesID, song->ID),
                                      Database::GetSongDifficultyByID(difficultyID)->difficult);
 }
 

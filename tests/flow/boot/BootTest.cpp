@@ -80,6 +80,7 @@ TEST_F(BootTest, TheNoticeInItalyIsADisclaimerOnceAndThenLeadsBackToTheSettings)
 }
 
 TEST_F(BootTest, ANewDeviceWaitsForTheChoiceOfTheCloudsCareer) {
+  std::filesystem::create_directory(folder / "cloud");
   options.engine.settings["cloud_dir"] = folder / "cloud";
   LaunchToMenu();
   ProfileMgr::Instance().Coin() = 777;
@@ -90,7 +91,6 @@ TEST_F(BootTest, ANewDeviceWaitsForTheChoiceOfTheCloudsCareer) {
   AnswerAgeGate(30);
   Play("until popups PopupSaveConflict 10\nwait 10\nuntil view INIT 0");
   Play("tap Cloud\ntap Confirm\nwait 0.5");
-  if (CanTap("Yes")) Play("tap Yes");
   Play("until view MAIN_MENU 5");
   EXPECT_EQ(Label("Coins/Amount"), "777");
 }

@@ -97,7 +97,8 @@ TEST_F(LoadingTest, SoDoMissingBundles) {
       fs::create_symlink(baked / kBundles / name, content / kBundles / name);
     }
     ExpectTheFirstSongToTurnBack();
-    for (const std::string& name : {present, std::string("common_texture")}) fs::remove(content / kBundles / name);
+    for (const std::string& name : {present, std::string("common_texture")})
+      fs::remove(content / kBundles / name);
   }
 }
 

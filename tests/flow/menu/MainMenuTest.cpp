@@ -53,7 +53,8 @@ TEST_F(MainMenuTest, ATapOnAMemberChoosesHimUnlessAPopupIsInTheWay) {
   LaunchToMenu();
   Play("wait 10");
   int opened = 0;
-  Global<Screens>().sent.Add(Game::Instance(), [&opened](std::string_view event) { opened += event == "open_customization"; });
+  Global<Screens>().sent.Add(Game::Instance(),
+                             [&opened](std::string_view event) { opened += event == "open_customization"; });
   const Vec3 chest = Scenes::Find("Studio_New")->Find("Ulvo")->Position() + Vec3(0, 1.2f, 0);
   const Vec2 spot = Vec2(Camera::Main()->WorldToScreenPoint(chest)) / Screen::Size();
   const std::string tapUlvo = fmt::format("down 0 {} {}\nwait 0.05\nup 0\nwait 0.05", spot.x, spot.y);
