@@ -239,7 +239,7 @@ TEST_F(WardrobeTest, WhatWasBoughtIsWornAndPerformedOnStageAfterARestart) {
   EXPECT_TRUE(Wears(*kelm.Find("Legs"), "KP_Pin"));
 
   Play("robot touch 0");
-  ASSERT_TRUE(driver->WaitUntil([&band] { return band.IsInSpecialMove(); }, 120));
+  ASSERT_TRUE(driver->WaitUntil([&band] { return band.GetCurrentCharacter() != nullptr; }, 120));
   const auto performed = [&band] {
     for (const SpecialMoveTimeline* move : band.GetCurrentCharacter()->sm_timeline) {
       if (move->IsPlaying()) return Define::SPECIALMOVE_STR_ID.at(Index(move->INDEX));

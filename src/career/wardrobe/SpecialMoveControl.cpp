@@ -33,6 +33,7 @@ void SpecialMoveControl::Play(Define::COSTUME_CHAR member, std::string_view name
   move.UnmuteTrack();
   model_ = &model;
   model.SetEnabled(false);
+  floor_->Play(member == Define::COSTUME_CHAR::DORAL ? "Drums" : "Leaps");
 
   if (move.INDEX == Define::SPECIALMOVE_ID_INDEX::TS11) {
     piano->Object().SetActive(true);

@@ -30,7 +30,8 @@ class SpecialMoveControl final : public Component {
   // The children of each are that member's players.
   std::array<Handle<SceneObject>, Define::kMemberCount> specialMoves;
   Handle<PlayableDirector> piano;  // on the piano itself
-  Handle<Animator> floor_;         // its state "Piano" brings the piano into the middle of the picture
+  // Its states make room for what is shown: "Member", "Leaps", "Piano" and "Drums".
+  Handle<Animator> floor_;
 
   Handle<PlayableDirector> director;
   Handle<Animator> model_;
