@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "platform/device/Screen.h"
 
@@ -25,21 +26,23 @@ Mat4 Camera::View() const {
 
 Mat4 Camera::Projection() const {
   const Vec2 half = HalfExtent(nearClip);
-  return orthographicSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                              : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+  const Mat4 centred = orthographicSize > 0
+                           ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                           : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+  return glm::translate(Mat4(1), Vec3(shift, 0)) * centred;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   constexpr float kNearest = 1e-4f;
   const Vec3 local = glm::conjugate(Object().Rotation()) * (world - Object().Position());
   const Vec2 size = PixelSize();
-  Vec2 point = (Vec2(local) / HalfExtent(std::max(std::abs(local.z), kNearest)) + 1.0f) * 0.5f * size;
+  Vec2 point = (Vec2(local) / HalfExtent(std::max(std::abs(local.z), kNearest)) + shift + 1.0f) * 0.5f * size;
   if (local.z <= 0) point.y = std::min(point.y, -size.y);
   return {point, local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  const Vec2 across = (Vec2(screen) / PixelSize() * 2.0f - 1.0f) * HalfExtent(screen.z);
+  const Vec2 across = (Vec2(screen) / PixelSize() * 2.0f - 1.0f - shift) * HalfExtent(screen.z);
   return Object().Position() + Object().Rotation() * Vec3(across, screen.z);
 }
 
@@ -62,6 +65,7 @@ void Camera::Describe(Fields& fields) {
   fields("fieldOfView", fieldOfView);
   fields("orthographicSize", orthographicSize);
   fields("fit", fit);
+  fields("shift", shift);
   fields("nearClip", nearClip);
   fields("farClip", farClip);
   fields("layers", layers);

@@ -26,6 +26,8 @@ class Camera final : public Listed<Camera> {
   // Half the height of the view, or 0 for perspective.
   float orthographicSize = 0;
   Fit fit = Fit::Height;
+  // Where straight ahead lies on the screen, from -1 to 1 each way.
+  Vec2 shift{0, 0};
   float nearClip = 0.3f;
   float farClip = 300;
   // What it draws. Lights, atmospheres and volumes count for the cameras that see their layer.

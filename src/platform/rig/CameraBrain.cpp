@@ -8,6 +8,7 @@ namespace zarvo {
 void CameraBrain::Awake() {
   camera_ = Object().Get<Camera>();
   ownFieldOfView_ = camera_->fieldOfView;
+  ownShift_ = camera_->shift;
 }
 
 void CameraBrain::LateUpdate() {
@@ -16,6 +17,7 @@ void CameraBrain::LateUpdate() {
   if (cut) {
     live_ = live;
     camera_->fieldOfView = ownFieldOfView_;
+    camera_->shift = live ? Vec2(0) : ownShift_;
   }
   if (!live) return;
 

@@ -8,7 +8,7 @@ class Camera;
 class VirtualCamera;
 
 // Gives the camera on its object the view of the live virtual camera, late in every frame. With none
-// it leaves the camera where it is, to be moved by script, with the field of view it was written with.
+// it leaves the camera where it is, to be moved by script, with the lens it was written with.
 class CameraBrain final : public Component {
  public:
   void Awake() override;
@@ -18,6 +18,7 @@ class CameraBrain final : public Component {
   Handle<Camera> camera_;
   Handle<VirtualCamera> live_;
   float ownFieldOfView_ = 0;
+  Vec2 ownShift_{0, 0};
 };
 
 }  // namespace zarvo

@@ -23,6 +23,7 @@ TEST_F(CameraTest, ScreenPointsCountFromTheBottomLeftAndCarryTheDistanceAhead) {
 }
 
 TEST_F(CameraTest, RaysAndTheProjectionAgreeWithScreenPoints) {
+  camera.shift = {-0.5f, 0.1f};
   for (const float orthographicSize : {0.0f, 8.0f}) {
     camera.orthographicSize = orthographicSize;
     const Vec3 point(9, 4, 6);
