@@ -104,7 +104,9 @@ void Route::Step(Side side, const Place& to, Span span, float direction) {
   const Place from = std::exchange(feet_[side], to);
   const float height = std::min(0.03f + 0.07f * glm::distance(from.position, to.position), 0.1f);
   plants_[side].HoldUntil(at(0.12f));
-  plants_[side].Add(at(0.52f), Lerp(from.position, to.position, 0.45f) + Vec3(0, height, 0));
+  // Fractions of the time, the way and the height: it is off the floor before it moves.
+  for (const Vec3 stop : {Vec3(0.26f, 0.06f, 0.55f), Vec3(0.55f, 0.5f, 1), Vec3(0.85f, 0.95f, 0.5f)})
+    plants_[side].Add(at(stop.x), Lerp(from.position, to.position, stop.y) + Vec3(0, height * stop.z, 0));
   plants_[side].Add(span.end, to.position);
   headings_[side].HoldUntil(at(0.12f));
   headings_[side].Add(span.end, to.yaw);
@@ -126,7 +128,6 @@ void Route::Lay(Stance& stance, float time) const {
   stance[Travel] = place.position;
   stance[Facing] = Vec3(place.yaw);
   const float swing = swing_.At(time).x, pace = Pace(time);
-  stance[Hips] *= 1 - 0.75f * pace;
   stance[Hips].y -= 0.02f * pace;
   stance[Pelvis].y -= 7 * swing;
   stance[Lean].y += 10 * swing;
@@ -135,8 +136,7 @@ void Route::Lay(Stance& stance, float time) const {
     const Place foot = place.Own({plants_[side].At(time), headings_[side].At(time).x});
     stance[{Plant, side}] = foot.position;
     stance[{Heading, side}] = Vec3(foot.yaw);
-    stance[{Foot, side}] *= 1 - pace;
-    stance[{Ankle, side}] = stance[{Ankle, side}] * (1 - pace) + Vec3(rolls_[side].At(time).x, 0, 0);
+    stance[{Ankle, side}].x += rolls_[side].At(time).x;
     stance[{Hand, side}].z -= 0.25f * swing * Sign(side);
   }
 }

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 40;
 constexpr float kPathStep = 8 * kFrame;
-// In metres, and for rotations in half radians: a third of a degree.
-constexpr float kTolerance = 0.003f;
+// In metres, and for rotations in half radians: a quarter of a degree.
+constexpr float kTolerance = 0.002f;
 constexpr float kMostShortfall = 0.025f;
 
 std::vector<float> Moments(const Take& take) {

@@ -54,7 +54,13 @@ Stance Performer::At(float time) const {
     for (std::size_t i = 0; i < stance.values.size(); ++i)
       stance.values[i] += alone.values[i] - repertoire_.ready.values[i];
   }
-  if (staging_) staging_->route.Lay(stance, time);
+  if (staging_) {
+    // While he walks, the groove leaves his legs alone.
+    const float standing = 1 - staging_->route.Pace(time);
+    stance[Hips] *= Lerp(0.25f, 1.0f, standing);
+    for (const Side side : kSides) stance[{Ankle, side}] *= standing;
+    staging_->route.Lay(stance, time);
+  }
   part_.Lay(stance, time);
   if (repertoire_.figure.member == Member::Doral) {
     // He turns to where his sticks are, and leans into the blows.
