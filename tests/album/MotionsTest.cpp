@@ -25,7 +25,8 @@ class MotionsTest : public EngineTest, public testing::WithParamInterface<std::s
       {{"include": "Band/Tavo", "name": "Tavo", "Animator": {{}}}},
       {{"include": "Band/Ulvo", "name": "Ulvo", "Animator": {{}}}},
       {{"include": "Band/Piano.glb", "name": "Grand", "position": [-4.2, 0, -10], "rotation": [0, 135, 0], "Animator": {{}}}},
-      {{"include": "SongTimelinePrefabs/{}"}}]}})", GetParam()));
+      {{"include": "SongTimelinePrefabs/{}"}}]}})",
+                                   GetParam()));
     const auto of = [this](std::string_view name) { return stage->Find(name)->Get<Animator>(); };
     const BandAnimators animators{{of("Kelm"), of("Doral"), of("Tavo"), of("Ulvo")}, of("Grand")};
     song = stage->GetInChildren<SongTimeline>();
@@ -84,8 +85,9 @@ TEST_P(MotionsTest, AStickIsOnEachDrumAsItSoundsAndOffItJustBefore) {
 
 TEST_P(MotionsTest, FeetDoNotSlideAndEveryoneKeepsToHisGround) {
   constexpr double kStep = 0.1;
-  const std::map<std::string_view, Rect> kGrounds = {
-      {"Kelm", {{-5, -16}, {-2, -13.5f}}}, {"Tavo", {{-1.2f, -16}, {1.2f, -13.5f}}}, {"Ulvo", {{2, -16}, {5, -13.5f}}}};
+  const std::map<std::string_view, Rect> kGrounds = {{"Kelm", {{-5, -16}, {-2, -13.5f}}},
+                                                     {"Tavo", {{-1.2f, -16}, {1.2f, -13.5f}}},
+                                                     {"Ulvo", {{2, -16}, {5, -13.5f}}}};
   for (const auto& [member, ground] : kGrounds) {
     for (const std::string_view foot : {"foot_R", "foot_L"}) {
       std::optional<Vec3> planted;
@@ -112,7 +114,8 @@ TEST_P(MotionsTest, TheSingersMouthIsOpenOnHisNotesAndShutWithoutItsTrack) {
     PoseAt(note.time + 0.12);
     ASSERT_GT(opening(), 6) << note.time;
     if (singer == "Tavo" && !score.HasPiano()) {
-      ASSERT_LT(glm::distance(Where("Tavo", "MicrophoneMark"), Where("Tavo", "MouthMark")), 0.12f) << note.time;
+      ASSERT_LT(glm::distance(Where("Tavo", "MicrophoneMark"), Where("Tavo", "MouthMark")), 0.12f)
+          << note.time;
     }
     song->bodyTimeline->UpdateTime(static_cast<float>(note.time + 0.12));
     ASSERT_LT(opening(), 0.1f);
@@ -123,7 +126,8 @@ TEST_P(MotionsTest, InAPianoPassageTavoSitsOnTheBenchAndAKeyIsDownOnEachNote) {
   int played = 0;
   for (const music::Event& note : score.Events(Part::Keys)) {
     PoseAt(note.time);
-    if (!song->bodyTimeline->WillTavoPlayPiano(-0.1f) || !song->bodyTimeline->WillTavoPlayPiano(0.7f)) continue;
+    if (!song->bodyTimeline->WillTavoPlayPiano(-0.1f) || !song->bodyTimeline->WillTavoPlayPiano(0.7f))
+      continue;
     ++played;
     ASSERT_LT(glm::distance(Where("Tavo", "hips"), Where("Grand", "SeatMark")), 0.16f) << note.time;
     float lowest = 0;

@@ -1,7 +1,6 @@
-#include "motion/bakes/Bakes.h"
-
 #include <gmock/gmock.h>
 
+#include "motion/bakes/Bakes.h"
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
@@ -26,12 +25,14 @@ TEST(MotionBakeTest, ABrokenRepertoireStopsTheBakeAndSaysWhy) {
   const Folders folders{folder / "content", folder / "baked"};
   std::filesystem::create_directory(folders.content);
   for (const char* part : {"motions", "parts"})
-    copy(std::filesystem::path(CONTENT_SOURCES) / part, folders.content / part, std::filesystem::copy_options::recursive);
+    copy(std::filesystem::path(CONTENT_SOURCES) / part, folders.content / part,
+         std::filesystem::copy_options::recursive);
   const std::string source = ReadFile(folders.content / "motions/Tavo.motions");
 
   for (const auto& [written, changed, complaint] : kCases) {
     WriteFile(folders.content / "motions/Tavo.motions", ReplaceAll(source, written, changed));
-    EXPECT_THAT([&] { BakeRepertoires(folders); }, ThrowsMessage<ContentError>(ContainsRegex(std::string(complaint))));
+    EXPECT_THAT([&] { BakeRepertoires(folders); },
+                ThrowsMessage<ContentError>(ContainsRegex(std::string(complaint))));
   }
 }
 
@@ -39,7 +40,8 @@ TEST(MotionBakeTest, ASongWithoutATemplateStopsTheBake) {
   const TempFolder folder;
   const Folders folders{CONTENT_SOURCES, folder / "baked"};
   BakeSong(folders, "FUSE");
-  EXPECT_THAT([&] { BakeScriptedShots(folders); }, ThrowsMessage<ContentError>(ContainsRegex("RUST: the song has no timelines")));
+  EXPECT_THAT([&] { BakeScriptedShots(folders); },
+              ThrowsMessage<ContentError>(ContainsRegex("RUST: the song has no timelines")));
 }
 
 }  // namespace

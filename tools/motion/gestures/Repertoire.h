@@ -8,7 +8,7 @@
 namespace zarvo::motion {
 
 // What a gesture is for; see docs/content/motions.md.
-enum class Use { Soft, Medium, Loud, Solo, Piano, Rest, Phrase, Leap, Finale, Bow, Hands, Clip, Move };
+enum class Use { Soft, Medium, Loud, Solo, Piano, Rest, Lull, Phrase, Leap, Finale, Bow, Hands, Clip, Move };
 
 // A member's figure and all that content/motions/<Member>.motions lets him do.
 struct Repertoire {

@@ -7,7 +7,7 @@ namespace {
 
 using enum Control;
 
-constexpr float kMostTurn = 55;      // degrees a step
+constexpr float kMostTurn = 60;      // degrees a step
 constexpr float kMostCrabbing = 35;  // degrees between the way he looks and the way he goes
 constexpr float kFootGap = 0.17f;
 
@@ -57,16 +57,16 @@ std::vector<Place> Route::Stations(const Walk& walk) const {
   std::vector<Place> stations{end_};
   for (int i = 1; i <= strides; ++i) {
     const float gone = stride * static_cast<float>(i);
-    const float yaw =
-        i < strides ? YawAlong(along.At(gone + stride) - along.At(gone - stride), walk) : walk.yaw;
-    stations.push_back({along.At(gone), stations.back().yaw + Wrapped(yaw - stations.back().yaw)});
+    const float way = YawAlong(along.At(gone + stride) - along.At(gone - stride), walk);
+    const float turn = Wrapped((i < strides ? way : walk.yaw) - stations.back().yaw);
+    // A sharp turn takes steps of its own, on the spot: before a stride, or after the last one.
+    const Place from = stations.back();
+    const float steps = std::max(std::ceil(std::abs(turn) / kMostTurn), 1.0f);
+    for (float step = 1; step <= steps; ++step) {
+      const bool there = step == steps || i == strides;
+      stations.push_back({there ? along.At(gone) : from.position, from.yaw + turn * step / steps});
+    }
   }
-  // A sharp turn is spread over the steps after the start and before the end.
-  const auto limit = [&stations](int i, int by) {
-    stations[i].yaw = std::clamp(stations[i].yaw, stations[by].yaw - kMostTurn, stations[by].yaw + kMostTurn);
-  };
-  for (int i = 1; i < strides; ++i) limit(i, i - 1);
-  for (int i = strides - 1; i > 0; --i) limit(i, i + 1);
   return stations;
 }
 
@@ -105,7 +105,7 @@ void Route::Step(Side side, const Place& to, Span span, float direction) {
   const float height = std::min(0.03f + 0.07f * glm::distance(from.position, to.position), 0.1f);
   plants_[side].HoldUntil(at(0.12f));
   // Fractions of the time, the way and the height: it is off the floor before it moves.
-  for (const Vec3 stop : {Vec3(0.26f, 0.06f, 0.55f), Vec3(0.55f, 0.5f, 1), Vec3(0.85f, 0.95f, 0.5f)})
+  for (const Vec3& stop : {Vec3(0.26f, 0.06f, 0.55f), Vec3(0.55f, 0.5f, 1), Vec3(0.85f, 0.95f, 0.5f)})
     plants_[side].Add(at(stop.x), Lerp(from.position, to.position, stop.y) + Vec3(0, height * stop.z, 0));
   plants_[side].Add(span.end, to.position);
   headings_[side].HoldUntil(at(0.12f));

@@ -25,19 +25,19 @@ Performer::Performer(const music::Score& score, const Repertoire& repertoire, co
   switch (member) {
     case Member::Kelm:
       part_ = PlayGuitar(GuitarEvents(score));
-      FillRests(GuitarEvents(score));
+      FillRests(score, GuitarEvents(score));
       break;
     case Member::Ulvo:
       part_ = PlayBass(score.Events(Part::Bass));
-      FillRests(score.Events(Part::Bass));
+      FillRests(score, score.Events(Part::Bass));
       break;
     case Member::Doral:
       part_ = PlayDrums(score, repertoire.figure);
-      FillRests(score.Events(Part::Drums));
+      FillRests(score, score.Events(Part::Drums));
       break;
     case Member::Tavo:
       if (score.HasPiano()) keys_ = PlayPiano(score, piano);
-      FillRests(sung);
+      FillRests(score, sung);
       ShapePhrases(sung);
   }
   if (where == Where::Stage) AddLeaps(score);
@@ -59,7 +59,6 @@ Stance Performer::At(float time) const {
     const float standing = 1 - staging_->route.Pace(time);
     stance[Hips] *= Lerp(0.25f, 1.0f, standing);
     for (const Side side : kSides) stance[{Ankle, side}] *= standing;
-    staging_->route.Lay(stance, time);
   }
   part_.Lay(stance, time);
   if (repertoire_.figure.member == Member::Doral) {
@@ -72,6 +71,7 @@ Stance Performer::At(float time) const {
   }
   for (const Cue& flourish : flourishes_)
     Lay(flourish, stance, time, flourish.span.Weight(time, kFlourishRamp));
+  if (staging_) staging_->route.Lay(stance, time);
   SitAtPiano(stance, time);
   strain_.Lay(stance, time);
   const float shout = stance.Number(Jaw);
@@ -110,7 +110,7 @@ void Performer::ChooseGrooves(const music::Score& score) {
   }
 }
 
-void Performer::FillRests(const std::vector<Event>& part) {
+void Performer::FillRests(const music::Score& score, const std::vector<Event>& part) {
   constexpr float kShortest = 2.2f, kLongest = 7, kMargin = 0.15f;
   float free = 0;
   const auto fillUntil = [&](float end) {
@@ -119,7 +119,8 @@ void Performer::FillRests(const std::vector<Event>& part) {
     // The next one is all there before this one lets go.
     for (float i = 0; i < count; ++i) {
       const float start = free + i * length;
-      flourishes_.push_back(OnTheBeat(Use::Rest, {start, std::min(start + length + 2 * kFlourishRamp, end)}));
+      const Span span{start, std::min(start + length + 2 * kFlourishRamp, end)};
+      flourishes_.push_back(OnTheBeat(IsLull(score, span) ? Use::Lull : Use::Rest, span));
     }
   };
   for (const Event& event : part) {
@@ -127,6 +128,16 @@ void Performer::FillRests(const std::vector<Event>& part) {
     free = std::max(free, static_cast<float>(event.End()) + kMargin);
   }
   fillUntil(beat_.LastHit());
+}
+
+// Nobody works the crowd in a quiet section, or with his back to it on the way to the piano.
+bool Performer::IsLull(const music::Score& score, Span rest) const {
+  constexpr float kWalk = 5;
+  const auto isQuiet = [middle = (rest.start + rest.end) / 2](const music::Section& section) {
+    return section.energy == Energy::Soft && SpanOf(section).Touches({middle, middle});
+  };
+  return !repertoire_.For(Use::Lull).empty() &&
+         (std::ranges::any_of(score.sections, isQuiet) || IsAtPiano({rest.start - kWalk, rest.end + kWalk}));
 }
 
 // The free hand speaks along with each line.

@@ -33,7 +33,8 @@ class Performer {
   };
 
   void ChooseGrooves(const music::Score& score);
-  void FillRests(const std::vector<music::Event>& part);
+  void FillRests(const music::Score& score, const std::vector<music::Event>& part);
+  bool IsLull(const music::Score& score, Span rest) const;
   void ShapePhrases(const std::vector<music::Event>& sung);
   void AddLeaps(const music::Score& score);
   // The gestures of one use take turns.

@@ -25,7 +25,7 @@ Ground GroundOf(Member member) {
 }
 
 const Place kBench{{-4.2f, 0, -10}, 135};
-constexpr float kWayToPiano = 7;  // seconds, with time to spare
+constexpr float kWayToPiano = 8.5f;  // seconds, with time to spare
 
 // The quiet and the wordless sections in which the piano sounds, where there is time to get there.
 std::vector<Span> PianoPassages(const music::Score& score) {
@@ -58,7 +58,7 @@ class Planner {
 
   // He comes round the piano's left side and slides on to the bench, and leaves the same way.
   void VisitPiano(Span passage) {
-    constexpr float kStep = 0.36f, kStride = 0.62f, kSlide = 0.3f;
+    constexpr float kStep = 0.35f, kStride = 0.6f, kSlide = 0.3f;
     const auto by = [](float x, float z) { return kBench.Outer({{x, 0, z}}).position; };
     const Vec3 clear(-0.7f, 0, -13.2f), corner = by(-1.05f, 1.8f), beside = by(-0.72f, 0.26f);
     const Pair<Place> underPiano{{{0.12f, 0, 0.48f}, 4}, {{-0.22f, 0, 0.36f}, -14}};
