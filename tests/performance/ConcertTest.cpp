@@ -87,7 +87,6 @@ TEST_F(ConcertTest, ItEndsAlsoWhenTheVocalStemIsShortOrMissing) {
 }
 
 TEST_F(ConcertTest, ASpecialMoveTriplesScoresAndForgivesMisses) {
-  LeaveTheBandOut();
   StartChart({{1, {"x1"}}, {2, {"x1"}}, {3, {"x1"}}, {60, {"x1"}}});
   TapAt(1, 0);
   Manager().SetStateSpecialMove();

@@ -28,9 +28,6 @@ class PerformanceTest : public GameTest {
     Start("SD001");
   }
 
-  // The songs started from now on have a stage without the band and its cameras.
-  void LeaveTheBandOut() const { WriteResource("Scenes/CommonVenue.json", "{}"); }
-
   static GameManager& Manager() { return GameManager::Instance(); }
   static ScoreManager& Scores() { return *ScoreManager::Instance(); }
   static const PlayField::Notes& NotesOn(int lane) { return Manager().noteList.at(lane); }

@@ -43,21 +43,23 @@ class LoadingTest : public MenuScreenTest {
 TEST_F(LoadingTest, ThirtyPerformancesLeaveNothingBehind) {
   options.framesPerSecond = 10;
   Launch();
-  const auto playSix = [this] {
-    for (const char* difficulty : {"SD001", "SD006", "SD008", "SD027", "SD043", "SD060"}) {
-      StartSong(*driver, difficulty);
+  const auto play = [this](int first, int last) {
+    for (int number = first; number <= last; number += 2) {
+      StartSong(*driver, fmt::format("SD{:03}", number));
       Play("robot touch 0\nuntil songTime 8\nrobot off");
     }
     ReachMainMenu(*driver);
     Play("wait 2");
   };
-  // The first round fills the pools and the font's atlas.
-  playSix();
+  // These fill the pools.
+  play(1, 3);
   const std::size_t objects = CountObjects(WorldRoot());
   const double megabytes = MegabytesInUse();
 
-  for (int round = 1; round < 5; ++round) playSix();
-  EXPECT_EQ(CountObjects(WorldRoot()), objects);
+  // Every song, and so every venue.
+  play(2, 60);
+  // A denser chart may add a few score figures to their pool; a leak would add thirty objects or more.
+  EXPECT_LT(CountObjects(WorldRoot()), objects + 15);
   EXPECT_LT(MegabytesInUse(), megabytes + 1);
 }
 

@@ -106,7 +106,6 @@ TEST_F(PerformanceScreensTest, APerfectHitIsPraisedForAMomentWithItsStreak) {
 }
 
 TEST_F(PerformanceScreensTest, ThePauseEndsOnlyWithAnUndisturbedCountdown) {
-  LeaveTheBandOut();
   Start("SD001");
   Play("robot touch 0\nuntil songTime 3\nkey Escape\nuntil view PAUSE 0\nwait 1");
   EXPECT_THAT(State("buttons"), UnorderedElementsAre("Resume", "Restart", "SongSelection", "Home"));
