@@ -7,7 +7,7 @@ namespace zarvo::motion {
 namespace {
 
 // Of Stage/Cameras/SetPieces. The songs take them in turn.
-constexpr std::array kSoloShots = {"SoloFromTheFloor", "SoloAlongTheNeck", "SoloCrane"};
+constexpr std::array kSoloShots = {"SoloFromTheFloor", "SoloPushIn", "SoloCrane"};
 constexpr std::array kChorusShots = {"ChorusAlongTheLine", "ChorusFromTheDrums", "ChorusRise"};
 
 Json Timer(const music::Section& section, std::string_view shot) {
