@@ -19,7 +19,8 @@ uniform vec4 a, b;
 out vec4 result;
 
 // How far out of focus this pixel is. b holds the circle of confusion as a linear function of the depth.
-float Blurred() { return smoothstep(0.2, 0.36, abs(texture(depth, uv).r * b.x + b.y)); }
+// What is nearer than the focus stays sharp, as a singer does when the focus is on the drummer behind him.
+float Blurred() { return smoothstep(0.2, 0.36, texture(depth, uv).r * b.x + b.y); }
 
 // The mean of the four by four pixels around; `pixel` is the size of one.
 vec3 Shrunk(vec2 pixel) {
