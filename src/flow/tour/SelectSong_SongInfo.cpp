@@ -4,10 +4,12 @@
 #include "core/text/Localization.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tour/TourRules.h"
 #include "flow/tour/VenueCover.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/screens/Screens.h"
 
 namespace zarvo {
 namespace {
@@ -64,13 +66,18 @@ void SelectSong_SongInfo::SetCurrentMode(int mode) {
 bool SelectSong_SongInfo::SelectCurrentMode() const {
   const auto found = std::ranges::find(listSongDiff, currentMode, &SongDifficulty::difficult);
   if (found == listSongDiff.end() || !(*found)->unlocked) return false;
-  Game::Instance().SetSelectedSongDifficultyInfo((*found)->ID, songIdxInStadium, currentMode);
+  // The carousel has chosen the next page's venue already while this one is still gliding away.
+  Game& game = Game::Instance();
+  game.SetStadiumIndex(Database::GetVenueIndexBy(songData->concertVenuesID));
+  game.mSongIndex = game.mCurStadiumIndex * kSongsPerVenue + songIdxInStadium;
+  game.SetSelectedSongDifficultyInfo((*found)->ID, songIdxInStadium, currentMode);
   return true;
 }
 
 // A routine, so that a player who leaves during the wait starts nothing.
 Routine SelectSong_SongInfo::PlayGame(Define::GAME_MODE previousMode) {
   co_await Seconds(kPlayDelay);
+  if (Screens::IsChanging()) co_return;
   if (!SelectCurrentMode()) {
     currentMode = previousMode;
     isPlayTriggered = false;

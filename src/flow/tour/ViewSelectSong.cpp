@@ -19,6 +19,7 @@
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
+#include "platform/ui/screens/Screens.h"
 
 namespace zarvo {
 namespace {
@@ -86,6 +87,7 @@ void ViewSelectSong::OnClickButtonPlay() {
   const auto* page = FindAt(songList, currentScrollIndex);
   if (!page || !(*page)->SelectCurrentMode()) return;
   (*page)->SetPlayTrigger();
+  GameEventMgr::SendEvent("select_song");
   LoadingStadiumAndGameplay();
 }
 
@@ -173,7 +175,7 @@ void ViewSelectSong::UpdateScroll() {
     return;
   }
   const Touch* finger = Input::Pointer();
-  if (!finger) return;
+  if (!finger || Screens::IsChanging()) return;
   if (finger->phase == TouchPhase::Began) {
     // The glide stops under a finger, or its own way would count as a swipe.
     caughtGliding_ = glide_.IsActive() || isClickLeftRight;

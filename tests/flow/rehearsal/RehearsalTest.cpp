@@ -27,5 +27,13 @@ TEST_F(RehearsalTest, AnySongCanBePractisedOnEasyAndEarnsNothing) {
   EXPECT_EQ(State("coins"), 200);
 }
 
+TEST_F(RehearsalTest, TwoCoversTappedAtOnceStartOneSongWhole) {
+  LaunchToMenu();
+  Tap({"Rehearsal"});
+  Play("down 0 0.15 0.6\ndown 1 0.5 0.6\nwait 0.1\nup 0\nup 1\nuntil view LOADING 1");
+  const Game& game = Game::Instance();
+  EXPECT_EQ(game.GetCurrentSongName(), Database::GetSongByDifficultyID(game.mCurSongDiffID)->songName);
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -148,6 +148,24 @@ TEST_F(CarouselTest, APageShowsItsRecordsAndThePlayButtonStartsItsSong) {
   Play("until view INGAME 30");
 }
 
+TEST_F(CarouselTest, APageThatIsGlidingAwayStartsItsOwnSongInItsOwnVenue) {
+  OpenCarousel();
+  Tap({"Next"});
+  Play("tap Next\ntap Medium\nuntil view LOADING 1");
+  const Game& game = Game::Instance();
+  EXPECT_EQ(game.mCurSongDiffID, "SD005");
+  EXPECT_EQ(game.venueID, "CV001");
+  EXPECT_EQ(game.mSongIndex, 1);
+}
+
+TEST_F(CarouselTest, PlayAndBackAtOnceDoOneOfTheTwo) {
+  OpenCarousel();
+  Play("down 0 0.05 0.92\ndown 1 0.87 0.09\nwait 0.1\nup 0\nup 1");
+  Play("wait 6\nuntil view VENUE 0\nuntil performance NONE 0");
+  Tap({"CV001"});
+  Play("down 0 0.87 0.09\ndown 1 0.05 0.92\nwait 0.1\nup 0\nup 1\nuntil view INGAME 10");
+}
+
 TEST_F(CarouselTest, OnePageIsEnough) {
   LaunchToMenu();
   UnlockVenues(1);

@@ -5,6 +5,7 @@
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/layout/UiTree.h"
+#include "platform/ui/screens/Screens.h"
 
 namespace zarvo {
 namespace {
@@ -125,6 +126,8 @@ void Pointers::Lift(const Finger& finger, bool cancelled) {
   if (!control || !finger.pressed) return;
   control->OnRelease();
   if (cancelled || finger.dragging || !CanAct(*control)) return;
+  // Of two fingers that lift together, the first may have left the screen already.
+  if (Screens::IsChanging()) return;
 
   // What came up over it meanwhile, such as a popup that another finger opened, has the say. A control
   // that slid from under a resting finger is still meant.

@@ -6,6 +6,8 @@ namespace zarvo {
 
 void Screens::Send(std::string_view event) { Global<Screens>().queue_.emplace_back(event); }
 
+bool Screens::IsChanging() { return !Global<Screens>().queue_.empty(); }
+
 bool Screens::IsReady() { return Current() != nullptr; }
 
 SceneObject* Screens::Current() {

@@ -16,6 +16,8 @@ class Screens {
   // Queues the event. It is applied late in the frame, after every component's step, so a screen
   // never sees the key press that brought it up.
   static void Send(std::string_view event);
+  // An event is waiting, so the screen in front may be in its last frame.
+  static bool IsChanging();
   // Whether the graph has shown its boot screen.
   static bool IsReady();
   // The screen in front; null before that.
