@@ -1,10 +1,12 @@
 #include <zlib.h>
 
+#include "core/define/Storage.h"
 #include "platform/outside/RemoteValues.h"
 #include "services/LoopbackServer.h"
 #include "services/downloads/AssetBundleMgr.h"
+#include "services/downloads/ViewDownloadDLC.h"
 #include "services/remote/RemoteConfigLoader.h"
-#include "support/GameTest.h"
+#include "support/MenuScreenTest.h"
 
 namespace zarvo {
 namespace {
@@ -15,7 +17,7 @@ using testing::ElementsAre;
 const std::string kDlc = "/2093/sites/zarvo_local/dlc/";
 const std::string kList = kDlc + "assetbundleinfo.json";
 
-class ServerTest : public GameTest {
+class ServerTest : public MenuScreenTest {
  protected:
   ServerTest() { options.engine.settings = {{"content_url", server.Url()}, {"http_timeout", "1"}}; }
   ~ServerTest() override { driver.reset(); }
@@ -79,6 +81,50 @@ TEST_F(ServerTest, ABadDownloadLeavesTheGoodFilesAndTheNextRunFetchesOnlyWhatIsM
   EXPECT_EQ(FetchList(), 0);
 }
 
+TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
+  const auto outcome = [this](ViewDownloadDLC::STATE state) {
+    EXPECT_TRUE(driver->WaitUntil([state] { return FindComponent<ViewDownloadDLC>()->GetState() == state; }, 60));
+    Play("wait 0.5");
+    return Label("Message");
+  };
+  using enum ViewDownloadDLC::STATE;
+  const std::string half(1 << 19, 'x');
+  Offer({{"grvl", half}, {"hubc", half}});
+  server.Serve(kDlc + "hubc", half, Fault::CutOff);
+  LaunchToMenu();
+
+  Tap({"Settings", "Downloads"});
+  EXPECT_EQ(outcome(CONFIRM_DOWNLOAD), "Do you want to download 1.00 MB?");
+  Tap({"No", "Downloads"});
+  outcome(CONFIRM_DOWNLOAD);
+  EXPECT_THAT(server.TakeRequests(), ElementsAre(kList, kList));
+  Tap({"Yes"});
+  EXPECT_EQ(outcome(ERROR), "Network Error! Please try again later!");
+
+  server.Serve(kDlc + "hubc", half);
+  Tap({"OK", "Downloads"});
+  EXPECT_EQ(outcome(CONFIRM_DOWNLOAD), "Do you want to download 0.50 MB?");
+  Tap({"Yes"});
+  EXPECT_EQ(outcome(FINISH_DOWNLOAD), "Download finish!!!");
+  Tap({"OK", "Downloads"});
+  EXPECT_EQ(outcome(ERROR), "Something wrong. Nothing to download here!");
+}
+
+TEST_F(ServerTest, TheBakesOutputCanBeServedAndASongPlaysFromItsDownload) {
+  const std::filesystem::path bundles = std::filesystem::path(BakedContent()) / "StreamingAssets/AssetBundles/Android";
+  AssetBundleData list = AssetBundleData::Parse(ReadFile(bundles / AssetBundleData::kFileName)).value();
+  std::erase_if(list.list, [](const AssetBundleInfo& bundle) { return bundle.name != "fuse"; });
+  server.Serve(kList, list.ToJson());
+  server.Serve(kDlc + "fuse", ReadFile(bundles / "fuse"));
+  WriteFile(folder / "content/StreamingAssets/AssetBundles/Android/fuse", "a damaged package");
+  LaunchToMenu();
+  ASSERT_FALSE(Download());
+
+  StartSong(*driver, "SD001");
+  Play("until songTime 2");
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(ServerTest, AFullDiskIsSaidToBeFull) {
   Launch();
   Offer({{"grvl", "gravel"}});
@@ -110,6 +156,21 @@ TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {
   values.Activate();
   EXPECT_EQ(answer->origin, RemoteValues::Origin::Cached);
   EXPECT_EQ(values.GetString("Motto"), "louder");
+}
+
+TEST_F(ServerTest, ASheetMadeByTheDocumentedCommandChangesTheCatalogueAtBoot) {
+  const std::string page = ReadFile(SERVICES_PAGE);
+  const std::size_t start = page.find("{ printf");
+  const std::string command = page.substr(start, page.find("\n```", start) - start);
+  WriteFile(folder / "sheet.json", R"({"Concert Venues": [{"ID": "CV002", "Year": 1997, "DiscRequirement": 3}]})");
+  WriteFile(folder / "encrypt", fmt::format("cd \"${{0%/*}}\" && KEY=$1 && {} > sheet.txt", command));
+  ASSERT_EQ(std::system(fmt::format("sh '{}' '{}'", (folder / "encrypt").string(), Define::ENCRYPT_KEY_VERSION).c_str()), 0);
+
+  server.Serve("/values", nlohmann::json{{"Concert Venues", ReadFile(folder / "sheet.txt")}}.dump());
+  options.engine.settings["remote_url"] = server.Url() + "/values";
+  LaunchToMenu();
+  EXPECT_EQ(Database::GetConcertVenues().at(1).year, "1997");
+  EXPECT_EQ(Database::GetConcertVenues().at(1).discRequirement, 3);
 }
 
 TEST_F(ServerTest, ARemoteMinimumStopsAnOlderGameAtTheSplash) {

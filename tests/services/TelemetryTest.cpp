@@ -97,7 +97,7 @@ TEST_F(TelemetryTest, EachKidRuleSwitchesOffJustItsOwnServices) {
       {"US", 12, false, false, false, false, false}, {"US", 13, true, true, true, true, true},
       {"DE", 15, false, false, false, false, false}, {"DE", 16, true, true, true, true, true},
       {"RU", 17, true, false, false, false, false},  {"RU", 18, true, true, true, true, true},
-      {"BR", 12, true, false, false, false, false},
+      {"AU", 12, false, false, false, false, false}, {"BR", 12, true, false, false, false, false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(fmt::format("{} {}", test.country, test.age));

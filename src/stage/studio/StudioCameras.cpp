@@ -99,6 +99,8 @@ void StudioCameras::PlaySecondCinematic() {
   Game& game = Game::Instance();
   StudioManager::Instance()->RandomSegment();
   ShowAlone(*secondCinematic);
+  // The menu may be refreshed under an envelope, which holds the touch blocker until it is opened.
+  if (envelope->Object().IsActiveSelf()) return;
 
   useAds = PublishingSDKManager::Instance()->IsIncentivizedAdAvailable() && game.CanShowAds() &&
            !game.isShowRatingPopup && ProfileMgr::Instance().Tutorial() >= Define::TUTORIAL::STUDIO_2;
