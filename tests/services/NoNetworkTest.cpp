@@ -1,7 +1,7 @@
+#include <atomic>
+
 #include <dlfcn.h>
 #include <sys/socket.h>
-
-#include <atomic>
 
 #include "support/MenuScreenTest.h"
 

@@ -83,7 +83,8 @@ TEST_F(ServerTest, ABadDownloadLeavesTheGoodFilesAndTheNextRunFetchesOnlyWhatIsM
 
 TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
   const auto outcome = [this](ViewDownloadDLC::STATE state) {
-    EXPECT_TRUE(driver->WaitUntil([state] { return FindComponent<ViewDownloadDLC>()->GetState() == state; }, 60));
+    EXPECT_TRUE(
+        driver->WaitUntil([state] { return FindComponent<ViewDownloadDLC>()->GetState() == state; }, 60));
     Play("wait 0.5");
     return Label("Message");
   };
@@ -111,7 +112,8 @@ TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
 }
 
 TEST_F(ServerTest, TheBakesOutputCanBeServedAndASongPlaysFromItsDownload) {
-  const std::filesystem::path bundles = std::filesystem::path(BakedContent()) / "StreamingAssets/AssetBundles/Android";
+  const std::filesystem::path bundles =
+      std::filesystem::path(BakedContent()) / "StreamingAssets/AssetBundles/Android";
   AssetBundleData list = AssetBundleData::Parse(ReadFile(bundles / AssetBundleData::kFileName)).value();
   std::erase_if(list.list, [](const AssetBundleInfo& bundle) { return bundle.name != "fuse"; });
   server.Serve(kList, list.ToJson());
@@ -162,9 +164,13 @@ TEST_F(ServerTest, ASheetMadeByTheDocumentedCommandChangesTheCatalogueAtBoot) {
   const std::string page = ReadFile(SERVICES_PAGE);
   const std::size_t start = page.find("{ printf");
   const std::string command = page.substr(start, page.find("\n```", start) - start);
-  WriteFile(folder / "sheet.json", R"({"Concert Venues": [{"ID": "CV002", "Year": 1997, "DiscRequirement": 3}]})");
+  WriteFile(folder / "sheet.json",
+            R"({"Concert Venues": [{"ID": "CV002", "Year": 1997, "DiscRequirement": 3}]})");
   WriteFile(folder / "encrypt", fmt::format("cd \"${{0%/*}}\" && KEY=$1 && {} > sheet.txt", command));
-  ASSERT_EQ(std::system(fmt::format("sh '{}' '{}'", (folder / "encrypt").string(), Define::ENCRYPT_KEY_VERSION).c_str()), 0);
+  ASSERT_EQ(
+      std::system(
+          fmt::format("sh '{}' '{}'", (folder / "encrypt").string(), Define::ENCRYPT_KEY_VERSION).c_str()),
+      0);
 
   server.Serve("/values", nlohmann::json{{"Concert Venues", ReadFile(folder / "sheet.txt")}}.dump());
   options.engine.settings["remote_url"] = server.Url() + "/values";

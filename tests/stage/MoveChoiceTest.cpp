@@ -41,7 +41,8 @@ TEST_F(MoveChoiceTest, TheChosenMoveComesFirstThenOneNeverSeenAndNeverALockedOne
   Own("KS04");
   Database::MarkSpecialMoveUsed(Member::KELM_ORRIN, "KS02");
   trace.StartSong(kelm);
-  EXPECT_THAT((std::array{trace.Draw(kelm), trace.Draw(kelm), trace.Draw(kelm)}), testing::ElementsAre(0, 3, 1));
+  EXPECT_THAT((std::array{trace.Draw(kelm), trace.Draw(kelm), trace.Draw(kelm)}),
+              testing::ElementsAre(0, 3, 1));
   EXPECT_TRUE(Database::IsSpecialMoveUsed(Member::KELM_ORRIN, "KS04"));
 }
 
@@ -51,7 +52,10 @@ TEST_F(MoveChoiceTest, AtThePianoTheVocalistDoesHisPianoMoveOrLeavesItToTheDrumm
   TapAt(2, 1);
   const auto runUntilAtPiano = [this](bool seated) {
     return driver->WaitUntil(
-        [seated] { return AnimationTimelineManager::Instance()->IsTavoPlayingPiano(/*force=*/true) == seated; }, 100);
+        [seated] {
+          return AnimationTimelineManager::Instance()->IsTavoPlayingPiano(/*force=*/true) == seated;
+        },
+        100);
   };
   ASSERT_TRUE(runUntilAtPiano(true));
   EXPECT_EQ(FirstMove(), "DS01");

@@ -19,7 +19,8 @@ TEST_F(StudioTest, TheBandPlaysOnlyOpenSongsInTheMenuAndFallsSilentOutsideIt) {
   options.framesPerSecond = 10;
   LaunchToMenu();
   ASSERT_TRUE(driver->WaitUntil([&segments] { return segments.size() == 12; }, 300));
-  EXPECT_THAT(segments, testing::Each(testing::ContainsRegex("(FUSE|RUST)_SEGMENT_(VOCAL|GUITAR|BASS|DRUMS) ")));
+  EXPECT_THAT(segments,
+              testing::Each(testing::ContainsRegex("(FUSE|RUST)_SEGMENT_(VOCAL|GUITAR|BASS|DRUMS) ")));
 
   Tap({"Settings"});
   Play("wait 30");
