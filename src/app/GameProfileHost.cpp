@@ -2,6 +2,7 @@
 
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/ui/screens/Popups.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
@@ -13,6 +14,10 @@ namespace zarvo {
 bool GameProfileHost::CheckCOPPA(int age) const { return Game::CheckCOPPA(age); }
 
 void GameProfileHost::OnLanguageSet() { Game::SetPublishingSDKLanguage(); }
+
+void GameProfileHost::SetTutorialStep(Define::TUTORIAL step) {
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->AdoptStep(step);
+}
 
 void GameProfileHost::CopyWearTimes(TrackingEquipItemTimeSpent& record) const {
   PavixModule::Instance().SaveEquipTimeSpentOnLocal(record);

@@ -9,6 +9,7 @@ class GameProfileHost final : public ProfileHost {
  public:
   bool CheckCOPPA(int age) const override;
   void OnLanguageSet() override;
+  void SetTutorialStep(Define::TUTORIAL step) override;
   void CopyWearTimes(TrackingEquipItemTimeSpent& record) const override;
 
   CloudRead LastCloudRead() const override;

@@ -35,6 +35,9 @@
 #include "flow/tour/VenueCover.h"
 #include "flow/tour/ViewSelectSong.h"
 #include "flow/tour/ViewVenue.h"
+#include "flow/tutorial/HandTutorial.h"
+#include "flow/tutorial/PopupTutorial.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "platform/scene/ComponentTypes.h"
 
 namespace zarvo {
@@ -47,6 +50,7 @@ void AddFlowComponents(ComponentTypes& types) {
   types.Add<BG_Control, CameraResolution, CanvasResolution, DebugGraphic, Marker, MultiUnderlay>();
   types.Add<PopupCannotBack, PopupGeneration, PopupOK, PopupWebView, PopupYesNo>();
   types.Add<PopupFeedback, PopupRating, PopupUpdate>();
+  types.Add<HandTutorialLeft, HandTutorialRight, PopupTutorial, PopupTutorialNoteColor, TutorialManager>();
   types.Add<PaginationDot, SelectSong_SongInfo, VenueCover, ViewSelectSong, ViewVenue>();
   types.Add<ArchiveFactUI, ArchiveInfoUI, ArchiveUI, ViewArchive, ViewArchiveEnlarged, ViewVideo>();
   types.Add<RehearsalCover, ViewCredit, ViewRehearsal, ViewRehearsalResult, ViewSetting>();

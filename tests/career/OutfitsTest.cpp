@@ -5,6 +5,7 @@
 #include "core/catalogue/Database.h"
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scenes.h"
@@ -141,12 +142,12 @@ TEST_F(OutfitsTest, APieceIsNewOnlyWhenItIsFirstOwned) {
 TEST_F(OutfitsTest, TheBandWearsTheTutorialsOutfitsAndThenThePlayersAndTheKitFollowsTheTours) {
   figure = &Scenes::Load("CommonVenue");
   CharactersController& band = *figure->Find("Band")->Get<CharactersController>();
-  ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::RESULT_TAP_HOME;
+  TutorialManager::Instance()->tutorial = Define::TUTORIAL::RESULT_TAP_HOME;
   band.UpdateCustome();
   EXPECT_TRUE(Wears("Tavo/Body", "TT_Fringe") && Wears("Kelm/Body", "KT_Garage"));
   EXPECT_TRUE(Wears("Ulvo/Body", "UT_Cardigan") && Wears("Doral/Body", "DT_Anchor"));
 
-  ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::DONE;
+  TutorialManager::Instance()->tutorial = Define::TUTORIAL::DONE;
   ProfileMgr::Instance().SetCostumeID(COSTUME_CHAR::ULVO, 4);
   band.UpdateCustome();
   EXPECT_TRUE(Wears("Tavo/Body", "TT_Tails") && Wears("Ulvo/Body", "UT_Bee"));

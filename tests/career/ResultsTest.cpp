@@ -1,4 +1,5 @@
 #include "career/results/ViewEndGame.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/score/ScoreManager.h"
 #include "platform/ui/layout/Box.h"
@@ -114,8 +115,8 @@ TEST_F(ResultsTest, AResultAfterOneThatWasLeftStartsAfresh) {
 
 TEST_F(ResultsTest, TheTutorialsOwnSongCannotBeLeftByTheBackKey) {
   FinishWith(1000);
-  ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::INGAME_FREE;
-  Play("key Escape\nuntil popups PopupCannotBack 0\nuntil buttons Next 10");
+  TutorialManager::Instance()->tutorial = Define::TUTORIAL::INGAME_FREE;
+  Play("key Escape\nuntil popups PopupCannotBack 0\nuntil tutorial 15 10");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "career/wardrobe/FittingRoom.h"
 #include "career/wardrobe/SpecialMoveControl.h"
 #include "career/wardrobe/ViewCostume.h"
+#include "core/profile/ProfileMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/render/Camera.h"
@@ -194,15 +196,15 @@ TEST_F(WardrobeTest, AMoveThatCrossesTheStageStaysOnTheTurntableAndLeavesTheMemb
         << state;
 }
 
-TEST_F(WardrobeTest, TheTutorialsPurchaseIsSavedOnlyWhenTheScreenIsLeft) {
+TEST_F(WardrobeTest, TheTutorialsPurchaseIsSavedOnlyWithItsNextStep) {
   Tap({"Band", "Next", "Buy"});
   const std::string before = KeyValueStore::GetString(Define::KEY_PROFILES);
-  ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::COSTUME_TAP_CONFIRM;
+  TutorialManager::Instance()->tutorial = Define::TUTORIAL::COSTUME_TAP_CONFIRM;
   Tap({"Confirm"});
   EXPECT_EQ(Outfit(1).status, DEFAULT);
   EXPECT_EQ(KeyValueStore::GetString(Define::KEY_PROFILES), before);
-  Play("key Escape\nuntil popups PopupCannotBack 1\nuntil popups [] 5");
-  Tap({"Back"});
+  Play("key Escape\nuntil popups PopupCannotBack 1\nuntil tutorial 39 5\nwait 3");
+  Tap({"Continue"});
   EXPECT_NE(KeyValueStore::GetString(Define::KEY_PROFILES), before);
 }
 

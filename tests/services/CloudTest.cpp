@@ -106,6 +106,7 @@ TEST_F(CloudTest, SyncsThatOverlapEndWithTheNewestCareer) {
 TEST_F(CloudTest, AFailedSignInIsToldOnceAndTheGameGoesOn) {
   options.engine.settings["account"] = "../elsewhere";
   LaunchOn("phone");
+  StoreProfilePastTutorial();
   Play(kAgeGate);
   Play("until popups PopupLogin 5\nwait 1\ntap OK\nuntil view MAIN_MENU 20");
   EXPECT_TRUE(fs::is_empty(cloud.parent_path()));

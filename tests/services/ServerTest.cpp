@@ -189,7 +189,7 @@ TEST_F(ServerTest, ARemoteMinimumStopsAnOlderGameAtTheSplash) {
   // The cached answer locks no one out.
   options.engine.settings["online"] = "false";
   Launch();
-  Play("until view MAIN_MENU 10");
+  Play("until tutorial 1 10");
 }
 
 }  // namespace

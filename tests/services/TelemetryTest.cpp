@@ -1,7 +1,6 @@
 #include <fstream>
 
 #include "core/catalogue/Database.h"
-#include "core/profile/ProfileMgr.h"
 #include "drive/StartSong.h"
 #include "flow/state/Game.h"
 #include "platform/audio/Mixer.h"
@@ -33,6 +32,7 @@ class TelemetryTest : public GameTest {
 
   void BootAged(int age) {
     Launch();
+    StoreProfilePastTutorial();
     PublishingSDKManager::Instance()->IsTestMode = true;
     Play(fmt::format("until view AGE_GATE\nwait 1\ntype {}\ntap Agree\nwait 1", age));
     if (driver->WaitUntil([this] { return Contains(State("buttons").dump(), "AcceptAndPlay"); }, 2))

@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 
 #include "core/catalogue/Database.h"
+#include "core/profile/ProfileMerge.h"
+#include "core/profile/ProfileStore.h"
 #include "drive/Driver.h"
 #include "flow/boot/ViewAgeGate.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "platform/device/KeyValueStore.h"
 
 namespace zarvo {
 namespace {
@@ -29,9 +32,22 @@ void HurryUntil(Driver& driver, const std::function<bool()>& arrived) {
 
 }  // namespace
 
+void StoreProfilePastTutorial() {
+  if (ProfileStore::ReadProfile()) return;
+  Profiles profile{.Tutorial = Define::TUTORIAL::DONE};
+  profile.enterCustom = profile.enterSpecialMove = profile.enterAchivement = profile.enterArchive =
+      profile.enterRehearsal = true;
+  Database::LoadData();
+  AddMissingEntries(Database::GetCatalogue(), profile);
+  ChooseDefaults(Database::GetCatalogue(), profile);
+  ProfileStore::WriteProfile(profile);
+  KeyValueStore::Save();
+}
+
 void ReachMainMenu(Driver& driver) {
   HurryUntil(driver, [] { return View() != VIEW::INIT && View() != VIEW::LOADING; });
   if (View() == VIEW::AGE_GATE) {
+    StoreProfilePastTutorial();
     FindComponent<ViewAgeGate>()->Accept(kAdultAge);
   } else if (Game::Instance().gamePlay->IsActive()) {
     LoadingManager::Instance().StartLoadingToExitAP(VIEW::MAIN_MENU);

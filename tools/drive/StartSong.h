@@ -8,7 +8,10 @@ namespace zarvo {
 
 class Driver;
 
-// From the launch, passing the age gate as an adult, or from a performance.
+// Unless the data folder has a profile, puts one there that has seen all of the tutorial and is otherwise
+// new. Call it before the boot reads the profile, such as at the age gate.
+void StoreProfilePastTutorial();
+// From the launch, passing the age gate as an adult with that profile, or from a performance.
 void ReachMainMenu(Driver& driver);
 // Sets that difficulty of the catalogue on Game, with its song and venue.
 void ChooseSong(std::string_view difficultyID);

@@ -7,6 +7,7 @@
 #include "core/text/Localization.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/graphics/Image.h"
@@ -52,6 +53,7 @@ void ViewAchievements::Awake() {
 void ViewAchievements::OnEnable() {
   if (std::exchange(isFirst, false)) return;
   Game::Instance().SetViewState(Define::VIEW::ACHIVEMENT);
+  TutorialManager::Instance()->SetEnterAchivement();
   AchievementManager& achievements = AchievementManager::Instance();
   achievements.SynDataAchievement();
   UpdateTotalProgress();

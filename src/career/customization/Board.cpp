@@ -9,6 +9,7 @@
 #include "career/wardrobe/Shop.h"
 #include "core/catalogue/Database.h"
 #include "core/sprites/ItemSprites.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
@@ -64,6 +65,8 @@ void ViewCustomization::GenerateItem() {
   charRotator->SetRotate(!IsMoveTab());
   tmpCostume.UpdateInfo(*curCostume);
   UpdateCharPos(itemID);
+  if (IsMoveTab()) TutorialManager::Instance()->SetEnterSpecialMove();
+  TutorialManager::Instance()->SetEnterCustom();
 }
 
 void ViewCustomization::AddItem(CostumeItem* piece, SpecialMoveItem* move, Asset<Sprite> icon) {

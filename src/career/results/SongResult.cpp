@@ -3,6 +3,7 @@
 #include "core/catalogue/Database.h"
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/score/ScoreManager.h"
 #include "services/telemetry/PavixModule.h"
@@ -46,7 +47,8 @@ void SongResult::PayOut() {
   ProfileMgr& profile = ProfileMgr::Instance();
   profile.Coin() += mCoin;
   profile.Disc() = Database::GetCurrentDisc();
-  if (profile.Tutorial() == Define::TUTORIAL::DONE) {
+  TutorialManager::Instance()->UpdateState();
+  if (TutorialManager::Tutorial() == Define::TUTORIAL::DONE) {
     profile.Save();
     profile.FetchCloudData();
   }

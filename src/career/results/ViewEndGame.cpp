@@ -2,11 +2,12 @@
 
 #include "career/results/TopBarUI.h"
 #include "core/catalogue/Database.h"
+#include "core/profile/ProfileMgr.h"
 #include "core/runtime/GameUtils.h"
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
-#include "flow/state/MenuSteps.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/anim/Animator.h"
@@ -125,7 +126,7 @@ void ViewEndGame::OnBackToMainMenu() {
 }
 
 void ViewEndGame::OnBackKey() {
-  if (IsStepInMenu() || ProfileMgr::Instance().Tutorial() == Define::TUTORIAL::INGAME_FREE)
+  if (TutorialManager::IsStepInMenu() || TutorialManager::Tutorial() == Define::TUTORIAL::INGAME_FREE)
     return AndroidToast::ShowCannotBack();
   // The player skips the ceremony, and keeps the prizes.
   result_->PayOut();

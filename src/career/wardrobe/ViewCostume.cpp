@@ -9,11 +9,12 @@
 #include "career/wardrobe/FittingRoom.h"
 #include "career/wardrobe/Shop.h"
 #include "core/catalogue/Database.h"
+#include "core/profile/ProfileMgr.h"
 #include "core/text/Localization.h"
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
-#include "flow/state/MenuSteps.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/Input.h"
@@ -77,6 +78,7 @@ void SetStatus(Costume& outfit, ITEM_STATUS status) {
 
 void ViewCostume::OnShown() {
   Game::Instance().SetViewState(Define::VIEW::COSTUME);
+  TutorialManager::Instance()->UpdateState();
   SelectMember(CostumeManager::Instance().CharIndex());
   UpdateHeadIcon();
   for (std::size_t i = 0; i < listHeadNote.size(); ++i)
@@ -88,6 +90,7 @@ void ViewCostume::OnSelectChar(COSTUME_CHAR member) {
   if (member == charIndex) return;
   CostumeManager::Instance().CharIndex() = member;
   SelectMember(member);
+  TutorialManager::Instance()->UpdateState();
   objNote->SetActive(IsHeadNote(member));
 }
 
@@ -103,7 +106,11 @@ void ViewCostume::SelectMember(COSTUME_CHAR member) {
 
 void ViewCostume::OnLeft() { ShowOutfit(currentCosIndex - 1); }
 
-void ViewCostume::OnRight() { ShowOutfit(currentCosIndex + 1); }
+void ViewCostume::OnRight() {
+  if (!Database::GetCostume(charIndex, currentCosIndex + 1)) return;
+  ShowOutfit(currentCosIndex + 1);
+  TutorialManager::Instance()->UpdateState();
+}
 
 void ViewCostume::ShowOutfit(int index) {
   Costume* outfit = Database::GetCostume(charIndex, index);
@@ -189,6 +196,7 @@ void ViewCostume::OnConfirm() {
 
 void ViewCostume::OnBuy() {
   ShowPurchasePanel(*curCostume);
+  TutorialManager::Instance()->UpdateState();
   UpdateCharPosPurchase();
 }
 
@@ -200,6 +208,7 @@ void ViewCostume::HideBandPurchase() {
 void ViewCostume::OnPurchase() {
   HideBandPurchase();
   if (!CanBuy(*curCostume)) return UpdateButtonStatus();
+  TutorialManager::Instance()->UpdateState();
   ChangeIntoShownOutfit();
   topbarUI->UpdateCoin(-curCostume->price, kPaySeconds);
   topbarUI->PlayCoinLose();
@@ -215,7 +224,7 @@ void ViewCostume::OnPurchase() {
                                                      owned);
 
   // The tutorial's purchase is saved when the screen is left.
-  if (profile.Tutorial() < TUTORIAL::STUDIO_FREE) return;
+  if (TutorialManager::Tutorial() < TUTORIAL::STUDIO_FREE) return;
   profile.Save();
   profile.FetchCloudData();
 }
@@ -228,7 +237,7 @@ void ViewCostume::PlayChangeCostumeAnim() { Room().Model().Play("_Anim_UI_Costum
 
 void ViewCostume::CheckBackKey() {
   if (!Input::KeyDown(Key::Escape)) return;
-  if (IsStepInMenu()) return AndroidToast::ShowCannotBack();
+  if (TutorialManager::IsStepInMenu()) return AndroidToast::ShowCannotBack();
   IsPurchasePanelOpen() ? HideBandPurchase() : OnBack();
   SFXManager::Instance()->Play(Define::SFX::UI_MENU_BACK);
 }
@@ -267,7 +276,7 @@ void ViewCostume::Expose(Actions& actions) {
 
 void ViewCostume::OnDisable() {
   ProfileMgr* profile = FindInstance<ProfileMgr>();
-  if (IsShown() && profile && profile->Tutorial() < TUTORIAL::DONE) profile->Save();
+  if (IsShown() && profile && TutorialManager::Tutorial() < TUTORIAL::DONE) profile->Save();
   WardrobeScreen::OnDisable();
 }
 

@@ -6,6 +6,7 @@
 #include "flow/archive/ArchiveUI.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/scene/Templates.h"
 
@@ -20,6 +21,7 @@ void ViewArchive::Describe(Fields& fields) {
 void ViewArchive::OnEnable() {
   if (std::exchange(isFirst_, false)) return;
   Game::Instance().SetViewState(Define::VIEW::ARCHIVE);
+  TutorialManager::Instance()->SetEnterArchive();
   topBarUI->UpdateResources();
 
   const std::vector<Archive>& archives = Database::GetListArchive();

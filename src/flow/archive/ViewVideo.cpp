@@ -6,7 +6,7 @@
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
-#include "flow/state/MenuSteps.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Error.h"
@@ -37,6 +37,7 @@ int VideoIndexOf(std::string_view venueID) {
 void ViewVideo::Describe(Fields& fields) {
   fields.Required("videoPlayer", videoPlayer);
   fields.Required("rawImage", rawImage);
+  fields.Required("skipButton", skipButton_);
 }
 
 void ViewVideo::Expose(Actions& actions) {
@@ -48,6 +49,7 @@ void ViewVideo::OnEnable() {
   isLeaving_ = false;
   if (Game::Instance().venueID.empty()) return;
   Game::Instance().SetViewState(Define::VIEW::VIDEO);
+  skipButton_->SetActive(!TutorialManager::IsStepInMenu());
   PlayVideo();
 }
 
@@ -101,7 +103,7 @@ void ViewVideo::OnBack() {
 }
 
 void ViewVideo::OnSkip() {
-  if (IsStepInMenu()) return AndroidToast::ShowCannotBack();
+  if (TutorialManager::IsStepInMenu()) return AndroidToast::ShowCannotBack();
   OnBack();
   SFXManager::Instance()->Play(Define::SFX::UI_MENU_BACK);
 }

@@ -28,6 +28,7 @@ class ViewVideo final : public Component {
 
   Handle<VideoPlayer> videoPlayer;
   Handle<Image> rawImage;
+  Handle<SceneObject> skipButton_;
   int indexVideo = -1;
   bool isLeaving_ = false;
 };

@@ -12,6 +12,7 @@
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/score/ScoreManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -41,17 +42,6 @@ constexpr std::string_view LOADING_SONG_NAME[] = {
 constexpr float kJingleFadeSeconds = 0.4f;
 constexpr float kInventoryDelay = 2;
 constexpr float kProgressPerFrame = 0.02f;
-constexpr int kTutorialVenue = 4;
-
-// The game has no tutorial yet, so every profile is taken past it.
-void CountTutorialAsDone() { ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::DONE; }
-
-void StartTutorialPerformance() {
-  Game& game = Game::Instance();
-  game.SetStadiumIndex(kTutorialVenue);
-  game.SetSelectedSongDifficultyInfo(kTutorialDifficultyId, 0, Define::GAME_MODE::EASY);
-  LoadingManager::Instance().StartLoadingToEnterAP();
-}
 
 void InitLanguage() {
   AchievementManager::Instance().InitAchievementRequementsReward();
@@ -89,7 +79,7 @@ void ViewInit::SetState(INIT_STATE state) {
       EnterStudio();
       return SetState(FINISHED);
     case TUTORIAL:
-      StartTutorialPerformance();
+      TutorialManager::LoadFirstConcert();
       return UnloadInit();
     case FINISHED:
       TrackingManager::Instance().TrackLoadingTime();
@@ -147,8 +137,7 @@ bool ViewInit::UpdateInitData() {
   ProfileMgr& profile = ProfileMgr::Instance();
   profile.ShowPopupConflict();
   if (profile.isSolveConflict) {
-    CountTutorialAsDone();
-    SetState(profile.Tutorial() == Define::TUTORIAL::START ? TUTORIAL : LOAD_STUDIO_BAND);
+    SetState(TutorialManager::Tutorial() == Define::TUTORIAL::START ? TUTORIAL : LOAD_STUDIO_BAND);
   }
   return true;
 }
@@ -166,7 +155,7 @@ void ViewInit::InitProfile() {
 void ViewInit::EnterStudio() {
   percentProgress = 1;
   ProfileMgr& profile = ProfileMgr::Instance();
-  if (!profile.IsRequestLocalPush() && profile.Tutorial() >= Define::TUTORIAL::STUDIO_2) {
+  if (!profile.IsRequestLocalPush() && TutorialManager::Tutorial() >= Define::TUTORIAL::STUDIO_2) {
     Game::Instance().RequestLocalPushPermission();
     profile.IsRequestLocalPush() = true;
     profile.SaveAgeGate();

@@ -3,13 +3,14 @@
 #include "career/outfits/CostumeManager.h"
 #include "career/results/TopBarUI.h"
 #include "core/catalogue/Database.h"
+#include "core/profile/ProfileMgr.h"
 #include "core/runtime/GameUtils.h"
 #include "flow/menu/NewMarks.h"
 #include "flow/popups/AndroidToast.h"
 #include "flow/popups/MessagePopups.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
-#include "flow/state/MenuSteps.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/Application.h"
@@ -38,7 +39,7 @@ constexpr int kTapsForCheats = 3;
 // The names of the members' objects in the studio, by COSTUME_CHAR.
 constexpr std::array<std::string_view, Define::kMemberCount> kMemberTags = {"Tavo", "Kelm", "Ulvo", "Doral"};
 
-TUTORIAL Step() { return ProfileMgr::Instance().Tutorial(); }
+TUTORIAL Step() { return TutorialManager::Tutorial(); }
 
 int LastUnlockedYear() { return ParseNumber<int>(Database::GetLastYearVenueUnlocked()).value_or(0); }
 
@@ -56,6 +57,7 @@ COSTUME_CHAR MemberAt(const Camera& camera, Vec2 pixel) {
 
 void ViewMainMenu::UpdateInfoObjects() {
   using enum Define::TUTORIAL;
+  TutorialManager::Instance()->InitState(Step());
   const TUTORIAL step = Step();
   if (step != STUDIO_1 && step != STUDIO_POPUP && step != STUDIO_2) FadeInButtons();
   StudioCameras* cameras = StudioCameras::Instance();
@@ -161,6 +163,7 @@ void ViewMainMenu::OnEnable() {
   if (BaseCamera* camera = BaseCamera::Instance()) camera->ActiveBaseCamera();
   if (StudioManager* studio = StudioManager::Instance()) studio->ActiveStudio();
 
+  TutorialManager::Instance()->UpdateState();
   UpdateRehearsalButton();
   game.OpenPopupRating();
   ProfileMgr::Instance().ShowPopupConflict();
@@ -177,7 +180,8 @@ void ViewMainMenu::Start() {
 void ViewMainMenu::Update() {
   CheckTapOnMember();
   if (!GameUtils::Instance().IsActiveBackKey()) return;
-  if (IsStepInMenu() || Game::Instance().IsDisablingTouch()) return AndroidToast::ShowCannotBack();
+  if (TutorialManager::IsStepInMenu() || Game::Instance().IsDisablingTouch())
+    return AndroidToast::ShowCannotBack();
   ShowPopupExit();
   SFXManager::Instance()->Play(SFX::UI_MENU_BACK);
 }

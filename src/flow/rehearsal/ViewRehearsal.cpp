@@ -5,6 +5,7 @@
 #include "flow/rehearsal/RehearsalCover.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Input.h"
 #include "platform/scene/Templates.h"
@@ -28,6 +29,7 @@ void ViewRehearsal::Describe(Fields& fields) {
 void ViewRehearsal::OnEnable() {
   if (!Game::Instance().m_IsInitData) return;
   Game::Instance().SetViewState(Define::VIEW::REHEARSAL);
+  TutorialManager::Instance()->SetEnterRehearsal();
   for (const Handle<RehearsalCover>& cover : easyList) cover->UpdateInfo();
 }
 
@@ -45,7 +47,9 @@ void ViewRehearsal::Start() {
 }
 
 void ViewRehearsal::Update() {
-  if (!Input::KeyDown(Key::Escape)) return;
+  // The popup of the first visit answers the key itself.
+  if (!Input::KeyDown(Key::Escape) || TutorialManager::Tutorial() == Define::TUTORIAL::STUDIO_REHEARSAL_POPUP)
+    return;
   GameEventMgr::SendEvent("go_back");
   SFXManager::Instance()->Play(Define::SFX::UI_MENU_BACK);
 }

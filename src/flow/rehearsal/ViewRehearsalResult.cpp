@@ -5,7 +5,7 @@
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
-#include "flow/state/MenuSteps.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/score/ScoreManager.h"
 #include "performance/sound/SFXManager.h"
@@ -41,7 +41,7 @@ void ViewRehearsalResult::OnEnable() {
 
 void ViewRehearsalResult::Update() {
   if (!Input::KeyDown(Key::Escape)) return;
-  if (IsStepInMenu()) return AndroidToast::ShowCannotBack();
+  if (TutorialManager::IsStepInMenu()) return AndroidToast::ShowCannotBack();
   OnHome();
   SFXManager::Instance()->Play(Define::SFX::UI_MENU_BACK);
 }

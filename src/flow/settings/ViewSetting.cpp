@@ -6,10 +6,12 @@
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "flow/state/Volume.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
@@ -60,6 +62,8 @@ void ViewSetting::Describe(Fields& fields) {
   fields.Required("accountLinkTxt", accountLinkTxt);
   fields.Required("scrollbarVertical", scrollbarVertical);
   fields.Required("downloadsButton", downloadsButton_);
+  fields.Required("btnTutorialBasic", btnTutorialBasic);
+  fields.Required("btnTutorialAdvance", btnTutorialAdvance);
 }
 
 void ViewSetting::Expose(Actions& actions) {
@@ -78,6 +82,8 @@ void ViewSetting::Expose(Actions& actions) {
   actions("OnLanguageClick", &ViewSetting::OnLanguageClick);
   actions("OnBackFromLanguageClick", &ViewSetting::OnBackFromLanguageClick);
   actions("OnHomeClick", &ViewSetting::OnHomeClick);
+  actions("OnTutorialBasicClick", &ViewSetting::OnTutorialBasicClick);
+  actions("OnTutorialAdvancedClick", &ViewSetting::OnTutorialAdvancedClick);
   actions("OnCreditsClick", &ViewSetting::OnCreditsClick);
   actions("OnParentInfoClick", &ViewSetting::OnParentInfoClick);
   actions("OnCustomerCareClick", &ViewSetting::OnCustomerCareClick);
@@ -103,6 +109,9 @@ void ViewSetting::OnEnable() {
   downloadsButton_->SetActive(AssetBundleMgr::HasContentServer());
 
   Game::Instance().SetViewState(Define::VIEW::SETTING);
+  TutorialManager::Instance()->UpdateState();
+  btnTutorialBasic->interactable = btnTutorialAdvance->interactable =
+      TutorialManager::Tutorial() == Define::TUTORIAL::DONE;
   isNeedSave = false;
 }
 
@@ -176,6 +185,16 @@ void ViewSetting::OnSetSprite(Image& pressed) {
 }
 
 void ViewSetting::OnHomeClick() { GameEventMgr::SendEvent("go_back"); }
+
+void ViewSetting::OnTutorialBasicClick() {
+  btnTutorialBasic->interactable = false;
+  TutorialManager::Instance()->StartReplay(Define::TUTORIAL_TYPE::BASIC_TUTORIAL_REPLAY);
+}
+
+void ViewSetting::OnTutorialAdvancedClick() {
+  btnTutorialAdvance->interactable = false;
+  TutorialManager::Instance()->StartReplay(Define::TUTORIAL_TYPE::ADVANCED_TUTORIAL_REPLAY);
+}
 
 void ViewSetting::OnCreditsClick() { GameEventMgr::SendEvent("open_credit"); }
 

@@ -7,6 +7,7 @@
 namespace zarvo {
 
 class AudioSource;
+class Button;
 class Image;
 class ScrollView;
 class Slider;
@@ -41,6 +42,9 @@ class ViewSetting final : public Component {
   void OnLanguageClick();
   void OnBackFromLanguageClick();
   void OnSetSprite(Image& pressed);
+
+  void OnTutorialBasicClick();
+  void OnTutorialAdvancedClick();
 
   void OnHomeClick();
   void OnCreditsClick();
@@ -77,6 +81,7 @@ class ViewSetting final : public Component {
   Handle<Text> accountLinkTxt;
   Handle<ScrollView> scrollbarVertical;
   Handle<SceneObject> downloadsButton_;
+  Handle<Button> btnTutorialBasic, btnTutorialAdvance;
 
   Language oldLang = Language::NONE;
   bool isNeedSave = false;

@@ -9,6 +9,7 @@
 #include "flow/state/RatingDate.h"
 #include "flow/state/Volume.h"
 #include "flow/tour/ViewVenue.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/chart/GameData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
@@ -161,7 +162,7 @@ void Game::OnUserSignout() { Log::Info("User signed out of game!"); }
 void Game::OpenPopupRating() {
   ProfileMgr& profile = ProfileMgr::Instance();
   // Italy's limit of 16 is among those of the GDPR.
-  if (!IsNotUnderageUser(profile.Age()) || profile.Tutorial() != Define::TUTORIAL::DONE) return;
+  if (!IsNotUnderageUser(profile.Age()) || TutorialManager::Tutorial() != Define::TUTORIAL::DONE) return;
   if (profile.CounterPopupRating() != 0 && !IsFinish3Days()) return;
   if (!std::exchange(isCheckShowRatingPopup, false)) return;
 

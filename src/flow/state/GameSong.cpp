@@ -2,14 +2,17 @@
 
 #include "core/catalogue/Database.h"
 #include "core/define/Sheets.h"
+#include "core/define/Tours.h"
 #include "core/sprites/ItemSprites.h"
 #include "core/text/Localization.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/chart/GameData.h"
 #include "performance/control/GameManager.h"
 #include "platform/base/Error.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "services/telemetry/TrackingManager.h"
 #include "stage/effects/BaseCamera.h"
 
 namespace zarvo {
@@ -28,7 +31,11 @@ void Game::SetSelectedSongDifficultyInfo(std::string_view ID, int songIdxInStadi
   }
 }
 
-void Game::SetGameInfo() { FillSongInfo(); }
+void Game::SetGameInfo() {
+  FillSongInfo();
+  if (TutorialManager::Tutorial() == Define::TUTORIAL::INGAME_PART_2)
+    songInfo->difficultFile = std::string(Define::SONG_NAME[1]) + "_Tutorial";
+}
 
 void Game::FillSongInfo() {
   const SongDifficulty* difficulty = Database::GetSongDifficultyByID(mCurSongDiffID);
@@ -80,7 +87,13 @@ void Game::StartGamePlay() {
   }
   ActiveStudioCamera(false);
   LoadGameData();
-  GameManager::Instance().SetState(Define::GAME_STATE::INIT);
+  if (TutorialManager::Tutorial() == Define::TUTORIAL::START) {
+    TrackingManager::Instance().TrackLoadingTime();
+    GameManager::Instance().SetState(Define::GAME_STATE::SCENARIO);
+    TutorialManager::Instance()->UpdateState();
+  } else {
+    GameManager::Instance().SetState(Define::GAME_STATE::INIT);
+  }
   Screen::SetNeverSleep(true);
 }
 

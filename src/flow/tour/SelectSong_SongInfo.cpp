@@ -6,6 +6,7 @@
 #include "flow/state/GameEventMgr.h"
 #include "flow/tour/TourRules.h"
 #include "flow/tour/VenueCover.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
@@ -15,6 +16,9 @@ namespace zarvo {
 namespace {
 
 constexpr float kPlayDelay = 0.05f;
+// The songs that the tutorial leads to.
+constexpr std::string_view kFirstSongId = "SV001";
+constexpr std::string_view kSecondSongId = "SV002";
 
 }  // namespace
 
@@ -52,10 +56,20 @@ void SelectSong_SongInfo::SetSongData(const SongsInVenues& song, int songIdx) {
   goHardUnlock->SetActive(hasHard);
   goHardLock->SetActive(!hasHard);
   ShowCurrentMode();
+  OfferToTutorial();
 
   venueCover->UpdateInfo(*Database::GetConcertVenuesByID(song.concertVenuesID));
   venueCover->button->SetEnabled(false);
   venueCover->SetUnlockUI();
+}
+
+void SelectSong_SongInfo::OfferToTutorial() const {
+  const bool isNext = (TutorialManager::IsSongStatePart1() && songData->ID == kFirstSongId) ||
+                      (TutorialManager::IsSongStatePart2() && songData->ID == kSecondSongId);
+  if (!isNext) return;
+  TutorialManager& tutorial = *TutorialManager::Instance();
+  tutorial.listBtnSongMode = {goEasyUnlock, goMediumUnlock, goHardLock};
+  tutorial.SetButtonSongEasy(*goEasyUnlock, *handTutorialEasy);
 }
 
 void SelectSong_SongInfo::SetCurrentMode(int mode) {
@@ -84,6 +98,7 @@ Routine SelectSong_SongInfo::PlayGame(Define::GAME_MODE previousMode) {
     SFXManager::Instance()->Play(Define::SFX::UI_LOCKED);
     co_return;
   }
+  TutorialManager::Instance()->UpdateState();
   ShowCurrentMode();
   GameEventMgr::SendEvent("select_song");
   SFXManager::Instance()->Play(Define::SFX::UI_CONFIRM_LEVEL);

@@ -33,19 +33,16 @@ class SelectSong_SongInfo final : public Component {
   const SongsInVenues& GetSongsInVenues() const { return *songData; }
   int GetSongIdxInStadium() const { return songIdxInStadium; }
 
-  Handle<SceneObject> goEasyUnlock;
-  Handle<SceneObject> goMediumUnlock;
-  Handle<SceneObject> goHardLock;
-  Handle<SceneObject> handTutorialEasy;
-
  private:
   Routine PlayGame(Define::GAME_MODE previousMode);
   void ShowCurrentMode() const;
+  void OfferToTutorial() const;
 
   Handle<VenueCover> venueCover;
   Handle<Text> songTitle;
   Handle<Text> songDuration;
-  Handle<SceneObject> goHardUnlock;
+  Handle<SceneObject> goEasyUnlock, goMediumUnlock, goHardUnlock, goHardLock;
+  Handle<SceneObject> handTutorialEasy;
   // One for each difficulty.
   std::vector<Handle<SceneObject>> silverDisc, goldDisc, platinumDisc;
   std::vector<Handle<Text>> textNumberBestScore;

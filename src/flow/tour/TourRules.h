@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "core/define/Flow.h"
 #include "platform/base/Math.h"
 
 // The arithmetic of the venue map and the song carousel.
@@ -36,15 +35,5 @@ struct PageFit {
   Vec2 size;
   float scale = 1;
 };
-
-// At these steps the tutorial points at one card or page, which has to stay where it is.
-constexpr bool HoldsMapStill(Define::TUTORIAL step) {
-  using enum Define::TUTORIAL;
-  return step == VENUE_POPUP || step == VENUE_TAP_TARGET || step == VENUE_TAP_TARGET_2;
-}
-constexpr bool HoldsCarouselStill(Define::TUTORIAL step) {
-  using enum Define::TUTORIAL;
-  return step == SONG_TAP_FIRST_EASY || step == SONG_TAP_SECOND_EASY;
-}
 
 }  // namespace zarvo

@@ -1,17 +1,16 @@
 #include "flow/tour/ViewSelectSong.h"
 
 #include "core/catalogue/Database.h"
-#include "core/profile/ProfileMgr.h"
 #include "core/text/Localization.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/popups/AndroidToast.h"
 #include "flow/popups/MultiUnderlay.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
-#include "flow/state/MenuSteps.h"
 #include "flow/tour/PaginationDot.h"
 #include "flow/tour/SelectSong_SongInfo.h"
 #include "flow/tour/TourRules.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
@@ -53,6 +52,7 @@ void ViewSelectSong::OnEnable() {
   Game& game = Game::Instance();
   if (!game.m_IsInitData) return;
   game.SetViewState(Define::VIEW::SONG);
+  TutorialManager::Instance()->UpdateState();
   if (game.mCurStadiumIndex >= 0) {
     Init();
     const float distance = PageCount() > 1 ? 1 / static_cast<float>(PageCount() - 1) : 0;
@@ -78,12 +78,19 @@ void ViewSelectSong::OnScreenResized() {
   GlideToCurrentPage(0);
 }
 
+void ViewSelectSong::OnClickNextSong() {
+  if (isClickLeftRight) return;
+  TutorialManager::Instance()->UpdateState();
+  TurnByArrow(1);
+}
+
 void ViewSelectSong::OnClickBack() {
   preview_.Stop();
   GlideToCurrentPage(0);
 }
 
 void ViewSelectSong::OnClickButtonPlay() {
+  TutorialManager::Instance()->UpdateState();
   const auto* page = FindAt(songList, currentScrollIndex);
   if (!page || !(*page)->SelectCurrentMode()) return;
   (*page)->SetPlayTrigger();
@@ -170,7 +177,9 @@ void ViewSelectSong::TurnByArrow(int pages) {
 }
 
 void ViewSelectSong::UpdateScroll() {
-  if (HoldsCarouselStill(ProfileMgr::Instance().Tutorial())) {
+  // The page that the tutorial points at has to stay where it is.
+  if (const Define::TUTORIAL step = TutorialManager::Tutorial();
+      step == Define::TUTORIAL::SONG_TAP_FIRST_EASY || step == Define::TUTORIAL::SONG_TAP_SECOND_EASY) {
     scrollRect->draggable = false;
     return;
   }
@@ -195,7 +204,7 @@ void ViewSelectSong::UpdateScroll() {
 
 void ViewSelectSong::UpdateBackKey() const {
   if (Game::Instance().viewState == Define::VIEW::LOADING || !GameUtils::Instance().IsActiveBackKey()) return;
-  if (IsStepInMenu()) return AndroidToast::ShowCannotBack();
+  if (TutorialManager::IsStepInMenu()) return AndroidToast::ShowCannotBack();
   GameEventMgr::SendEvent("go_back");
   SFXManager::Instance()->Play(Define::SFX::UI_MENU_BACK);
 }

@@ -25,7 +25,7 @@ class ViewSelectSong final : public Component {
   void OnDisable() override { preview_.Stop(); }
   void OnScreenResized() override;
 
-  void OnClickNextSong() { TurnByArrow(1); }
+  void OnClickNextSong();
   void OnClickPrevSong() { TurnByArrow(-1); }
   void OnClickBack();
   void OnClickGoHome() { preview_.Stop(); }

@@ -8,9 +8,9 @@
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
-#include "flow/state/MenuSteps.h"
 #include "flow/tour/TourRules.h"
 #include "flow/tour/VenueCover.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Input.h"
 #include "platform/scene/Templates.h"
@@ -50,6 +50,7 @@ void ViewVenue::OnEnable() {
   if (!Game::Instance().m_IsInitData) return;
   GameUtils::ScaleTitle(*transTitle);
   Game::Instance().SetViewState(Define::VIEW::VENUE);
+  TutorialManager::Instance()->UpdateState();
   UpdateBar();
   for (const Handle<VenueCover>& card : listVenue) card->UpdateInfo(Database::GetConcertVenues()[card->ID()]);
   UpdateScrolling();
@@ -77,7 +78,7 @@ void ViewVenue::Start() {
 
 void ViewVenue::Update() {
   if (!Input::KeyDown(Key::Escape) || Game::Instance().viewState == Define::VIEW::VIDEO) return;
-  if (IsStepInMenu()) return AndroidToast::ShowCannotBack();
+  if (TutorialManager::IsStepInMenu()) return AndroidToast::ShowCannotBack();
   GameEventMgr::SendEvent("go_back");
   SFXManager::Instance()->Play(Define::SFX::UI_MENU_BACK);
 }
@@ -118,7 +119,11 @@ void ViewVenue::UpdateBar() {
 }
 
 void ViewVenue::UpdateScrolling() {
-  scrollRect->draggable = !HoldsMapStill(ProfileMgr::Instance().Tutorial());
+  scrollRect->draggable = !TutorialManager::IsVenue();
+  if (!TutorialManager::IsVenue() || listVenue.empty()) return;
+  // The card that the hand points at has to be in view.
+  scrollRect->SetValue(0);
+  TutorialManager::Instance()->SetObjectWithHand(listVenue.front()->Object(), *listVenue.front()->hand);
 }
 
 void ViewVenue::UnlockVenue() {
@@ -130,6 +135,8 @@ void ViewVenue::UnlockVenue() {
                                                      before + 1);
   profile.ToursUnlocked() = before + 1;
   profile.Save();
+  if (TutorialManager::Tutorial() == Define::TUTORIAL::VENUE_TAP_TARGET)
+    TutorialManager::Instance()->UpdateHandObjectUIVenue();
 }
 
 }  // namespace zarvo

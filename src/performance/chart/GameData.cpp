@@ -2,6 +2,7 @@
 
 #include "core/define/Tours.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Strings.h"
@@ -39,6 +40,12 @@ void GameData::LoadLevel(bool /*unused*/) {
 void GameData::ParseCSV(std::string_view chartName) {
   const AssetFile chart = Resources::Read(std::string("Difficulty/").append(chartName).append(".csv"));
   ReadChart(chart.name, chart.bytes, Current(), Global<State>().counters);
+  TutorialManager* tutorial = TutorialManager::Instance();
+  if (!tutorial) return;
+  for (const float mark : Current().tutorialMarks) {
+    tutorial->listTimeState.push_back(mark);
+    tutorial->AddListTimeStateBackup(mark);
+  }
 }
 
 void GameData::SelectSong() { Current().audiosClip = audioClipList(); }

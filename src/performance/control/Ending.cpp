@@ -1,6 +1,7 @@
 #include "flow/loading/LoadingManager.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/chart/GameData.h"
 #include "performance/control/GameManager.h"
 #include "performance/lanes/BoardGameManager.h"
@@ -13,7 +14,7 @@ namespace zarvo {
 using Define::GAME_STATE;
 
 bool GameManager::CheckConcertCancel() {
-  if (!isMissingNote) return false;
+  if (!isMissingNote || TutorialManager::Tutorial() < Define::TUTORIAL::VENUE_POPUP) return false;
   missingTime += Time::Delta();
   const bool isNearTheEnd = isCheckEndGame || GameData::GetLastBeatTime() <=
                                                   currentTime + Define::LAST_DURATION_TO_SKIP_CONCERT_CANCEL;

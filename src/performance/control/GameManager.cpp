@@ -1,6 +1,7 @@
 #include "performance/control/GameManager.h"
 
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/chart/GameData.h"
 #include "performance/lanes/BoardGameManager.h"
 #include "performance/screens/ViewInGame.h"
@@ -61,10 +62,11 @@ void GameManager::BeginIntro() {
   } else if (Game::Instance().isDemoTutorial == Define::TUTORIAL_TYPE::BASIC_TUTORIAL_REPLAY) {
     sounds.FadeInBG(SFX::CROWD_BED, kReplayFade, /*isLoop=*/true);
     sounds.FadeInCrowdCheer(kReplayFade);
-  } else {
+  } else if (TutorialManager::Tutorial() >= Define::TUTORIAL::STUDIO_POPUP) {
     sounds.PlayBackGround(SFX::CROWD_BED, /*isLoop=*/true);
     sounds.PlayRandomCrowdCheer();
   }
+  TutorialManager::Instance()->UpdateState();
 }
 
 void GameManager::Update() {
@@ -95,6 +97,7 @@ void GameManager::Update() {
 }
 
 void GameManager::UpdateIntro() {
+  if (TutorialManager::IsNeedPause()) return;
   timerControl.Update(Time::Delta());
   if (!timerControl.JustFinished()) return;
   Log::Info("*** UpdateIntro ***");

@@ -180,6 +180,7 @@ class GameManager final : public LazySingleton<GameManager>,
   void FindStageParticles();
   void RepeatFireworks();
 
+  bool HasSongToKeep() const;
   bool KeepsSongTime() const;
   void AbandonPause();
 

@@ -1,6 +1,7 @@
 #include "core/profile/ProfileMgr.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/screens/ViewPauseMenu.h"
 
@@ -15,11 +16,16 @@ bool GameManager::CanPause() const {
   return state != GAME_STATE::CANCEL && state != GAME_STATE::RESULT && state != GAME_STATE::REHEARSAL_RESULT;
 }
 
-bool GameManager::CanInterruptIngame() const { return state >= GAME_STATE::INGAME && !audioSources.empty(); }
+bool GameManager::CanInterruptIngame() const { return state >= GAME_STATE::INGAME && HasSongToKeep(); }
+
+// The tutorial's first song is left unfinished for its closing scene.
+bool GameManager::HasSongToKeep() const {
+  return !audioSources.empty() && TutorialManager::Tutorial() != Define::TUTORIAL::INGAME_SCENARIO_END;
+}
 
 // Before the notes set out there is no song time to keep.
 bool GameManager::KeepsSongTime() const {
-  return (state < GAME_STATE::INIT || state > GAME_STATE::INTRO) && !audioSources.empty();
+  return (state < GAME_STATE::INIT || state > GAME_STATE::INTRO) && HasSongToKeep();
 }
 
 void GameManager::OnPauseGameOnly() {
@@ -30,7 +36,7 @@ void GameManager::OnPauseGameOnly() {
 }
 
 void GameManager::OnPauseGame() {
-  if (!CanPause()) return;
+  if (TutorialManager::IsNeedPause() || !CanPause()) return;
   OnPauseGameOnly();
   if (isStartGame) StoreInterruptedMission();
   ProfileMgr::Instance().SaveLocalTracking();

@@ -54,7 +54,6 @@ void GameManager::ResetData(bool isReplay) {
   ResetClock(/*stemCount=*/0);
   arrTimeCounter.clear();
   silentStems_.reset();
-  SFXManager::Instance()->Stop();
   PavixModule::Instance().ResetGamePlayTimeSpent();
 
   BeatManager::Instance().Reset();

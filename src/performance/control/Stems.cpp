@@ -1,3 +1,4 @@
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/chart/GameData.h"
 #include "performance/control/GameManager.h"
 #include "performance/sound/AudioFadeEffect.h"
@@ -24,7 +25,8 @@ Routine GameManager::StartStems(float delay) {
 void GameManager::StopAudios() {
   StopRoutine(stemStart_);
   StopStems();
-  SFXManager::Instance()->Stop();
+  // The cheer of the tutorial's opening scene carries on into its song.
+  if (TutorialManager::Tutorial() != Define::TUTORIAL::INGAME_TAP) SFXManager::Instance()->Stop();
 }
 
 void GameManager::DisableSong(int stem) {

@@ -1,5 +1,6 @@
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/score/ScoreManager.h"
 #include "services/telemetry/PavixModule.h"
@@ -10,8 +11,8 @@ Tracking::Mode GameManager::GetTrackingMode() {
   using enum Tracking::Mode;
   if (Game::Instance().isDemoTutorial != Define::TUTORIAL_TYPE::NORMAL_TUTORIAL)
     return TRACKING_MODE_PRACTICE;
-  return ProfileMgr::Instance().Tutorial() == Define::TUTORIAL::DONE ? TRACKING_MODE_NORMAL
-                                                                     : TRACKING_MODE_TUTORIAL;
+  return TutorialManager::Tutorial() == Define::TUTORIAL::DONE ? TRACKING_MODE_NORMAL
+                                                               : TRACKING_MODE_TUTORIAL;
 }
 
 void GameManager::UpdateEventSingleMissionPlayed(TrackingEventPlayedMission& event) const {

@@ -1,6 +1,7 @@
 #include "performance/judging/Activator.h"
 
 #include "core/define/Switches.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/input/GameInput.h"
 #include "performance/judging/JudgingRules.h"
@@ -77,19 +78,28 @@ void Activator::StartStemsInTime(const Note& first) const {
 
 bool Activator::CheckIntoCollision() {
   if (IsAutoCollect()) return AutoCollect();
+  if (TutorialManager::IsKeepGoingState()) {
+    for (Note* note : *notesInLine) GiveHint(*note, Sight(*note));
+  }
 
   if (inputStatus == INPUT_STATUS::NONE && lastInputStatus != INPUT_STATUS::NONE) ReleaseHeldPoints();
   if (timeControlPressDragNote < TIME_DELAY_PRESS_DRAG_NOTE) timeControlPressDragNote += Time::Delta();
   return inputStatus != INPUT_STATUS::NONE && !collectOneNote && CollectTouched();
 }
 
+bool Activator::GiveHint(Note& note, const Sighting& seen) {
+  if (note.isCounter || seen.distance >= Define::DISTANCE_HAND_TUTORIAL * seen.touching) return false;
+  note.isCounter = true;
+  const Note* previous = note.FollowsHead() ? note.Previous() : nullptr;
+  const bool comesFromTheRight = previous && previous->dragRequire == Define::DRAG_DIRECTION::DRAG_LEFT;
+  TutorialManager::Instance()->UpdateHand(comesFromTheRight ? *previous : note);
+  return true;
+}
+
 bool Activator::AutoCollect() {
   for (Note* note : *notesInLine) {
     const Sighting seen = Sight(*note);
-    if (seen.distance < Define::DISTANCE_HAND_TUTORIAL * seen.touching && !note->isCounter) {
-      HapticNote(*note);
-      note->isCounter = true;
-    }
+    if (GiveHint(*note, seen)) HapticNote(*note);
     if (GradeFor(seen.distance, seen.touching) != TRIGGER::PERFECT) continue;
 
     Grade(*note, TRIGGER::PERFECT);
@@ -191,7 +201,7 @@ void Activator::MeasureRadius() {
   Define::NEAR_ACTIVATOR_CENTER() = radius / 2;
 }
 
-bool Activator::IsAutoCollect() { return Define::ENABLE_AUTOPLAY(); }
+bool Activator::IsAutoCollect() { return TutorialManager::IsAutoCollect() || Define::ENABLE_AUTOPLAY(); }
 
 void Activator::ResetJudging() {
   inputStatus = lastInputStatus = INPUT_STATUS::NONE;

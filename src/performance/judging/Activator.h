@@ -61,6 +61,8 @@ class Activator final : public Component, public ActivatorEffects, public IActiv
 
   void ShowTouch() const;
   void StartStemsInTime(const Note& first) const;
+  // Once for each note, as it nears the ring. True when it was given now.
+  static bool GiveHint(Note& note, const Sighting& seen);
   bool AutoCollect();
   bool CollectTouched();
   void ReleaseHeldPoints();

@@ -1,4 +1,5 @@
 #include "core/profile/ProfileMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/chains/ChainParts.h"
 #include "performance/control/GameManager.h"
 #include "performance/judging/ActivatorsManager.h"
@@ -222,6 +223,7 @@ void Activator::ForgetChain() {
 }
 
 void Activator::HapticNote(const Note& note) {
+  if (TutorialManager::Tutorial() == Define::TUTORIAL::DONE) return;
   const bool isChain = note.type() == NOTE_TYPE::LONG || note.type() == NOTE_TYPE::DRAG;
   if (!isChain || note.isDragHeadNote) Vibrate();
 }

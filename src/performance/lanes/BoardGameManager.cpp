@@ -1,5 +1,6 @@
 #include "performance/lanes/BoardGameManager.h"
 
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/judging/ActivatorsManager.h"
 #include "performance/lanes/DynamicLinesManager.h"
@@ -52,6 +53,7 @@ Routine BoardGameManager::FadingIn() {
   }
 
   isFadeInFadeOut = false;
+  if (TutorialManager::Tutorial() < Define::TUTORIAL::INGAME_FREE) co_return;
   ShowRockMeter(true);
   if (rockMeter) rockMeter->Play("Rock_Meter_Idle");
 }

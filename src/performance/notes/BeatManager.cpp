@@ -1,5 +1,6 @@
 #include "performance/notes/BeatManager.h"
 
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/chart/GameData.h"
 #include "performance/control/GameManager.h"
 #include "performance/lanes/BoardGameManager.h"
@@ -72,6 +73,7 @@ void BeatManager::RealignNotes() const {
 void BeatManager::Initialize() { arrAudiosEnable.assign(GameData::GetAudioInfo().size(), true); }
 
 void BeatManager::DisableNote(int stem) {
+  if (TutorialManager::IsInGamePart1()) return;
   GameManager& manager = GameManager::Instance();
   manager.SetMissingNote(true);
   SFXManager::Instance()->PlayTapFail(stem);
@@ -84,6 +86,7 @@ void BeatManager::DisableNote(int stem) {
 }
 
 void BeatManager::EnableNote(int stem) {
+  if (TutorialManager::IsInGamePart1()) return;
   GameManager& manager = GameManager::Instance();
   manager.SetMissingNote(false);
   if (IsEnableNote(stem)) return;

@@ -4,6 +4,7 @@
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Input.h"
@@ -24,6 +25,10 @@ void ViewConcertCancelled::OnRestart() {
   GameManager& manager = GameManager::Instance();
   manager.TrackMission(Tracking::ResultGamePlay::TRACKING_RESULT_RESTART, /*cancelled=*/true);
   manager.OnRestartFromConcertCancelled();
+  if (const auto step = StepAfterRestart(TutorialManager::Tutorial())) {
+    TutorialManager::Instance()->PreLoadlistTimeState();
+    TutorialManager::Instance()->InitState(*step);
+  }
 }
 
 void ViewConcertCancelled::OnClickRehearsal() {
@@ -52,8 +57,8 @@ void ViewConcertCancelled::OnEnable() {
   game.SetViewState(Define::VIEW::PAUSE);
   container->SetActive(true);
   SFXManager::Instance()->PauseAllSFX();
-  buttons_.Show(
-      WaysOutOfCancelled(game.GetIngameMode() == Define::INGAME_MODE::REHEARSAL, Define::TUTORIAL::DONE));
+  buttons_.Show(WaysOutOfCancelled(game.GetIngameMode() == Define::INGAME_MODE::REHEARSAL,
+                                   TutorialManager::Tutorial()));
 }
 
 void ViewConcertCancelled::Update() {

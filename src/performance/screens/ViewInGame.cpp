@@ -2,8 +2,10 @@
 
 #include "core/runtime/TimerConvert.h"
 #include "flow/loading/LoadingManager.h"
+#include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/score/ScoreFigure.h"
 #include "performance/score/ScoreManager.h"
@@ -35,7 +37,8 @@ bool IsPlaying(GAME_STATE state) { return state == GAME_STATE::INGAME || state =
 
 void ViewInGame::Init() {
   scoreBar->SetActive(Game::Instance().GetIngameMode() != Define::INGAME_MODE::REHEARSAL);
-  rockBarAnim->Object().SetActive(true);
+  scoreBarParent->SetActive(TutorialManager::Tutorial() >= Define::TUTORIAL::STUDIO_1);
+  rockBarAnim->Object().SetActive(TutorialManager::Tutorial() >= Define::TUTORIAL::INGAME_POPUP_SPECIAL_MOVE);
   textSongTimer->SetText("Time : 00:00:00.000");
   textScore->SetNumber(0);
   MeasureScoreBar();
@@ -71,6 +74,7 @@ void ViewInGame::StopAllUIVFX() {
 }
 
 void ViewInGame::OnClickPause() {
+  if (TutorialManager::IsNeedPause()) return AndroidToast::ShowCannotBack();
   if (!GameManager::Instance().CanPause()) return;
   GameManager::Instance().OnPauseGame();
   // In the next frame, since the pause menu stops all effects as it comes up.
@@ -82,6 +86,7 @@ void ViewInGame::SkipTutorial() {
   Time::SetScale(1);
   LoadingManager::Instance().StartLoadingToExitAP(Define::VIEW::MAIN_MENU);
   GameEventMgr::SendEvent("ingame_to_waiting");
+  TutorialManager::Instance()->SkipTutorial();
 }
 
 void ViewInGame::UpdateSongTimerText(float time) {
@@ -120,6 +125,7 @@ void ViewInGame::Describe(Fields& fields) {
 
 void ViewInGame::Expose(Actions& actions) {
   actions("OnClickPause", &ViewInGame::OnClickPause);
+  actions("InitRockFill", &ViewInGame::InitRockFill);
   actions("SkipTutorial", &ViewInGame::SkipTutorial);
 }
 
@@ -128,6 +134,7 @@ void ViewInGame::OnEnable() {
   if (!game.m_IsInitData) return;
   game.SetViewState(Define::VIEW::INGAME);
   game.DestroyObjInit();
+  btnSkipTutorial->SetActive(Define::ENABLE_CHEAT() && TutorialManager::Tutorial() != Define::TUTORIAL::DONE);
 }
 
 void ViewInGame::Start() {

@@ -5,6 +5,7 @@
 #include "flow/popups/MessagePopups.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/screens/ResumeCountdown.h"
 #include "performance/sound/SFXManager.h"
@@ -33,6 +34,8 @@ void ViewPauseMenu::OnHome() {
   PopupYesNo::Ask(kLeaveQuestion, [] {
     GameEventMgr::SendEvent(kLeaveEvent);
     GameManager::Instance().OnBackToMainMenu();
+    if (Game::Instance().isDemoTutorial != Define::TUTORIAL_TYPE::NORMAL_TUTORIAL)
+      TutorialManager::Instance()->SkipTutorialFromPause();
   });
 }
 
@@ -83,7 +86,7 @@ void ViewPauseMenu::OnEnable() {
   textSubtitle->SetText(game.GetTextSongName() + " - " + game.GetTextGameMode());
   game.SetViewState(Define::VIEW::PAUSE);
   buttons_.Show(WaysOutOfPause(game.GetIngameMode() == Define::INGAME_MODE::REHEARSAL, game.isDemoTutorial,
-                               Define::TUTORIAL::DONE));
+                               TutorialManager::Tutorial()));
   ShowMenu();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/profile/ProfileMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/AudioFadeEffect.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Random.h"
@@ -154,7 +155,7 @@ void SFXManager::StopMusic() {
 }
 
 void SFXManager::UnloadMusic() {
-  if (!musicClip) return;
+  if (!musicClip || TutorialManager::Tutorial() < Define::TUTORIAL::STUDIO_2) return;
   if (asMusic) asMusic->SetClip(nullptr);
   musicClip.reset();
 }

@@ -1,5 +1,6 @@
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/control/GameManager.h"
 #include "performance/sound/SFXManager.h"
 
@@ -12,6 +13,9 @@ constexpr std::array ARRAY_CROWD_BOO = {SFX::CROWD_BOO_01, SFX::CROWD_BOO_02, SF
 constexpr std::array ARRAY_CROWD_CHEER = {SFX::CROWD_CHEER_01, SFX::CROWD_CHEER_02, SFX::CROWD_CHEER_03};
 
 bool IsRehearsal() { return Game::Instance().GetIngameMode() == Define::INGAME_MODE::REHEARSAL; }
+
+// Nobody is booed at his first concert.
+bool MayBoo() { return !IsRehearsal() && TutorialManager::Tutorial() >= Define::TUTORIAL::STUDIO_1; }
 
 }  // namespace
 
@@ -30,7 +34,7 @@ void SFXManager::FadeInCrowdCheer(float duration) {
 }
 
 void SFXManager::PlayOutRandomCrowdBoo() {
-  if (IsRehearsal() || !cheerTimer.IsDone() || (IsSFXCrowdPlaying() && IsClipCrowdBoo())) return;
+  if (!MayBoo() || !cheerTimer.IsDone() || (IsSFXCrowdPlaying() && IsClipCrowdBoo())) return;
   if (GameManager::HasInstance() && GameManager::Instance().IsStateSpecialMove()) return;
   PlayOnOneShotSource(ClipOf(ARRAY_CROWD_BOO[indexCrowdBoo]));
   indexCrowdBoo = (indexCrowdBoo + 1) % ARRAY_CROWD_BOO.size();
@@ -42,7 +46,7 @@ bool SFXManager::IsClipCrowdBoo() const {
 }
 
 void SFXManager::AddMistakes() {
-  if (IsRehearsal() || Game::Instance().GetGameMode() != Define::GAME_MODE::HARD) return;
+  if (!MayBoo() || Game::Instance().GetGameMode() != Define::GAME_MODE::HARD) return;
   if (++mistakesNumber != MAX_MISTAKE) return;
   ResetMistakes();
   PlayOutRandomCrowdBoo();

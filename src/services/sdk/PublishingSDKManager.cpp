@@ -2,6 +2,7 @@
 
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
@@ -52,7 +53,7 @@ bool PublishingSDKManager::IsIncentivizedAdAvailable() const {
   const bool child = Game::IsApplyKidRuleCOPPA_CCPA(age) || Game::IsApplyKidRuleOFT(age) ||
                      Game::IsApplyKidRuleGDPR(age) || Game::IsApplyKidRuleRussian(age) ||
                      Game::IsApplyKidRule_RotW(age);
-  if (child || profile.Tutorial() != Define::TUTORIAL::DONE || !sdk) return false;
+  if (child || TutorialManager::Tutorial() != Define::TUTORIAL::DONE || !sdk) return false;
 
   const bool available = sdk->IsIncentivizedAdAvailable(ADS_LOCATION);
   Log::Info("PublishingSDK IsIncentivizedAdAvailable? {}", available);

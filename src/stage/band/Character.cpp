@@ -3,6 +3,7 @@
 #include "career/outfits/CostumeManager.h"
 #include "core/catalogue/Database.h"
 #include "core/profile/ProfileMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "stage/SongClock.h"
@@ -49,7 +50,7 @@ void Character::UpdateCostume() {
   const Define::COSTUME_CHAR member =
       std::max(Define::ToCostumeCharacterName(charName), Define::COSTUME_CHAR::TAVO);
   ProfileMgr& profile = ProfileMgr::Instance();
-  const bool inTutorial = profile.Tutorial() <= Define::TUTORIAL::RESULT_TAP_HOME;
+  const bool inTutorial = TutorialManager::Tutorial() <= Define::TUTORIAL::RESULT_TAP_HOME;
   const Costume* outfit = Database::GetCostume(
       member, inTutorial ? kTutorialOutfits[Index(member)] : profile.GetCostumeIndex(member));
   const CharCostumeUI* model = Object().Get<CharCostumeUI>();

@@ -2,6 +2,7 @@
 
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/anim/Animator.h"
 #include "services/sdk/PublishingSDKManager.h"
@@ -87,6 +88,9 @@ void StudioCameras::Update() {
       UpdateDoor(*firstCinematic, timeToOpenTheDoor, timeToEnter);
     }
   }
+  // The tutorial speaks once the door has closed.
+  if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && !game.firstEnterStudio)
+    tutorial->UpdateStateStudio();
   UpdateEnvelope();
 }
 
@@ -103,7 +107,7 @@ void StudioCameras::PlaySecondCinematic() {
   if (envelope->Object().IsActiveSelf()) return;
 
   useAds = PublishingSDKManager::Instance()->IsIncentivizedAdAvailable() && game.CanShowAds() &&
-           !game.isShowRatingPopup && ProfileMgr::Instance().Tutorial() >= Define::TUTORIAL::STUDIO_2;
+           !game.isShowRatingPopup && TutorialManager::Tutorial() >= Define::TUTORIAL::STUDIO_2;
   if (!useAds) return;
   game.ResetShowAdsTimer();
   FlyEnvelopeIn();

@@ -31,6 +31,7 @@ class BootTest : public MenuScreenTest {
  protected:
   void AnswerAgeGate(int age) {
     Launch();
+    StoreProfilePastTutorial();
     Play(fmt::format("until view AGE_GATE 1\ntype {}\ntap Agree", age));
     if (CanTap("AcceptAndPlay")) Play("tap AcceptAndPlay");
   }
@@ -88,7 +89,8 @@ TEST_F(BootTest, ANewDeviceWaitsForTheChoiceOfTheCloudsCareer) {
   Play("wait 1");
 
   options.engine.dataFolder = folder / "other device";
-  AnswerAgeGate(30);
+  Launch();
+  Play("until view AGE_GATE 1\ntype 30\ntap Agree");
   Play("until popups PopupSaveConflict 10\nwait 10\nuntil view INIT 0");
   Play("tap Cloud\ntap Confirm\nwait 0.5");
   Play("until view MAIN_MENU 5");

@@ -1,5 +1,7 @@
 #include "career/outfits/CostumeManager.h"
 #include "core/Define.h"
+#include "core/profile/ProfileMgr.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
@@ -30,14 +32,16 @@ TEST_F(MainMenuTest, TheYearTurnsOverAfterAVenueIsUnlocked) {
 TEST_F(MainMenuTest, MarksShowWhatIsNewUntilItIsSeen) {
   LaunchToMenu();
   for (const char* button : {"Archive", "Band", "Achievements"}) EXPECT_FALSE(IsMarked(button)) << button;
-  EXPECT_TRUE(IsMarked("Rehearsal"));
+  EXPECT_FALSE(IsMarked("Rehearsal"));
 
+  ProfileMgr::Instance().EnterRehearsal() = false;
   GiveDisc("SD002", Define::DISC_TYPE::GOLD);
   CostumeItem& piece = *Database::GetCostumeItem("TT_Store");
   piece.status = Define::ITEM_STATUS::UNLOCK;
   UnlockVenues(2);
   LeaveAndComeBack();
-  for (const char* button : {"Archive", "Band", "Achievements"}) EXPECT_TRUE(IsMarked(button)) << button;
+  for (const char* button : {"Archive", "Band", "Achievements", "Rehearsal"})
+    EXPECT_TRUE(IsMarked(button)) << button;
   EXPECT_EQ(Database::GetArchiveFact("ARF001")->newStatus, NEW_STATUS::NONE);
   EXPECT_EQ(Database::GetArchiveFact("ARF002")->newStatus, NEW_STATUS::NEW);
   EXPECT_EQ(piece.newStatus, NEW_STATUS::NEW);
@@ -68,9 +72,9 @@ TEST_F(MainMenuTest, ATapOnAMemberChoosesHimUnlessAPopupIsInTheWay) {
 
 TEST_F(MainMenuTest, TheBackKeyAsksBeforeItQuits) {
   LaunchToMenu();
-  ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::STUDIO_TAP_PLAY;
+  TutorialManager::Instance()->tutorial = Define::TUTORIAL::STUDIO_TAP_PLAY;
   Play("key Escape\nuntil popups PopupCannotBack 0\nwait 3");
-  ProfileMgr::Instance().Tutorial() = Define::TUTORIAL::DONE;
+  TutorialManager::Instance()->tutorial = Define::TUTORIAL::DONE;
   Play("key Escape\nwait 0.5");
   EXPECT_FALSE(Application::IsQuitting());
   Play("tap Yes");

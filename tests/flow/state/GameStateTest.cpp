@@ -5,6 +5,7 @@
 #include "core/text/Localization.h"
 #include "flow/state/Game.h"
 #include "flow/state/RatingDate.h"
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/chart/GameData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Error.h"
@@ -115,9 +116,12 @@ TEST_F(GameStateTest, AdvertsAreTenMinutesApart) {
 
 TEST_F(GameStateTest, TheRatingIsAskedOfAdultsTwiceAndThreeDaysApart) {
   Start("country", "IT");
+  auto& tutorial = SceneObject::Create("Tutorial").AddComponent<TutorialManager>();
+  tutorial.SetEnabled(false);
+  tutorial.tutorial = TUTORIAL::STUDIO_FREE;
   Profile().SetAge(16);
   EXPECT_FALSE(RatingOpens());
-  Profile().Tutorial() = TUTORIAL::DONE;
+  tutorial.tutorial = TUTORIAL::DONE;
   Profile().SetAge(15);
   EXPECT_EQ(Profile().Age(), 0);
   EXPECT_FALSE(RatingOpens());
