@@ -233,10 +233,10 @@ void TutorialManager::InitStateDelay(TUTORIAL state, float duration) {
 }
 
 void TutorialManager::AdoptStep(TUTORIAL saved) {
+  tutorial = saved;
+  if (Game::Instance().GetViewState() != VIEW::MAIN_MENU) return;
   // Only the boot can start the first concert.
-  const bool isInStudio = Game::Instance().GetViewState() == VIEW::MAIN_MENU;
-  tutorial = saved == START && isInStudio ? STUDIO_1 : saved;
-  if (!isInStudio) return;
+  if (tutorial == START) tutorial = ProfileMgr::Instance().Tutorial() = STUDIO_1;
   ClearScreen();
   if (tutorial >= STUDIO_FREE) ShowButtonInStudio();
 }

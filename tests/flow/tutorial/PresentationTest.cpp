@@ -1,0 +1,140 @@
+#include <set>
+
+#include "core/text/Localization.h"
+#include "flow/tutorial/PopupSteps.h"
+#include "flow/tutorial/TutorialTest.h"
+#include "performance/control/GameManager.h"
+#include "performance/judging/ActivatorsManager.h"
+#include "performance/notes/Note.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace zarvo {
+namespace {
+
+using Define::DRAG_DIRECTION;
+using Define::INPUT_STATUS;
+using Define::NOTE_TYPE;
+
+class TutorialHandsTest : public TutorialTest {
+ protected:
+  static SceneObject& HandOn(int lane) {
+    return *Game::Instance().gamePlay->Find(lane < 3 ? "HandLeft" : "HandRight");
+  }
+
+  static bool IsFingerOn(int lane) {
+    const SceneObject& hand = *HandOn(lane).Children().front();
+    const Vec3 ring = ActivatorsManager::Instance().OfLane(lane).Object().Position();
+    return hand.IsActive() && hand.Get<SpriteRenderer>()->color.a == 1 &&
+           glm::distance(hand.Position(), ring) < 0.2f;
+  }
+
+  static std::string NamedKeys() {
+    std::string keys;
+    TutorialManager::Instance()->Object().Find("Indicator")->ForEach<Text>([&keys](const Text& label) {
+      if (label.Object().Name() == "Letter" && label.Object().IsActive()) keys += label.GetText();
+    });
+    return keys;
+  }
+};
+
+TEST_F(TutorialHandsTest, EachNoteCallsItsGesture) {
+  LaunchToMenu();
+  Tap({"Settings", "BasicTutorial"});
+  FollowTo(5);
+  const struct {
+    NoteScript note;
+    std::string_view state;
+  } kCases[] = {
+      {{.m_type = NOTE_TYPE::SHORT, .indexCSV = 0}, "Tap_Left"},
+      {{.m_type = NOTE_TYPE::SHORT, .indexCSV = 5}, "Tap_Right"},
+      {{.m_type = NOTE_TYPE::LONG, .indexCSV = 4, .isDragHeadNote = true}, "Hold"},
+      {{.m_type = NOTE_TYPE::LONG, .indexCSV = 4}, "Idle"},
+      {{.m_type = NOTE_TYPE::LONG, .indexCSV = 3, .isDragTailNote = true}, "Hold_End_Left"},
+      {{.m_type = NOTE_TYPE::DRAG,
+        .indexCSV = 2,
+        .dragRequire = DRAG_DIRECTION::DRAG_UP,
+        .isDragHeadNote = true},
+       "Hold_Start_Right"},
+      {{.m_type = NOTE_TYPE::DRAG,
+        .indexCSV = 1,
+        .dragRequire = DRAG_DIRECTION::DRAG_RIGHT,
+        .isDragHeadNote = true},
+       "Hold_Drag_MidToRight"},
+      {{.m_type = NOTE_TYPE::DRAG, .indexCSV = 5, .dragRequire = DRAG_DIRECTION::DRAG_LEFT},
+       "Hold_Drag_RightToMid"},
+      {{.m_type = NOTE_TYPE::DRAG, .indexCSV = 3, .dragRequire = DRAG_DIRECTION::DRAG_LEFT}, "Idle"},
+      {{.m_type = NOTE_TYPE::SWIPE, .indexCSV = 3, .swipeRequire = INPUT_STATUS::SWIPE_RIGHT},
+       "Swipe_LeftToMid"},
+      {{.m_type = NOTE_TYPE::SWIPE, .indexCSV = 1, .swipeRequire = INPUT_STATUS::SWIPE_LEFT},
+       "Swipe_MidToLeft"},
+      {{.m_type = NOTE_TYPE::MIGHTY_SWIPE, .indexCSV = 2, .swipeRequire = INPUT_STATUS::SWIPE_LEFT},
+       "Megaswipe_Left"},
+      {{.m_type = NOTE_TYPE::MIGHTY_SWIPE, .indexCSV = 4, .swipeRequire = INPUT_STATUS::SWIPE_LEFT}, "Idle"},
+  };
+  TutorialManager& tutorial = *TutorialManager::Instance();
+  Note note;
+  for (const auto& [script, state] : kCases) {
+    tutorial.SetHandLeftIdle();
+    tutorial.SetHandRightIdle();
+    static_cast<NoteScript&>(note) = script;
+    tutorial.UpdateHand(note);
+    EXPECT_EQ(HandOn(script.indexCSV).Get<Animator>()->CurrentState(), state);
+  }
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(TutorialHandsTest, AFingerIsOnTheRingAsEachNoteOfALessonArrives) {
+  LaunchToMenu();
+  Play("tap Settings\nrobot touch 0");
+  for (const auto& [button, last] : {std::pair{"BasicTutorial", 11}, {"AdvancedTutorial", 55}}) {
+    Play(fmt::format("wait 1\ntap {}", button));
+    // By the time at which each is due, and its lane.
+    std::set<std::pair<float, int>> coming, passed;
+    FollowUntil([&] {
+      const GameManager& performance = GameManager::Instance();
+      if (!performance.IsBeingPlayed()) return Step() == last;
+      for (const auto& lane : performance.noteList) {
+        for (const Note* note : lane) {
+          // A point of a chain from which the finger is to slide away is left out.
+          const bool isLeft = note->FollowsHead() && !note->MovesUp() && !note->isDragTailNote;
+          if (!isLeft && note->startTime > performance.currentTime + 1)
+            coming.emplace(note->startTime, note->indexCSV);
+        }
+      }
+      // The perfect window has just opened, and a swipe has not yet carried the finger away.
+      constexpr float kLead = 0.07f;
+      while (!coming.empty() && coming.begin()->first - kLead <= performance.currentTime) {
+        const auto [time, lane] = *passed.insert(coming.extract(coming.begin())).position;
+        EXPECT_TRUE(IsFingerOn(lane)) << button << " at " << time << " s on lane " << lane;
+      }
+      return Step() == last;
+    });
+    EXPECT_GT(passed.size(), 15);
+    FollowTo(61);
+  }
+}
+
+TEST_F(TutorialHandsTest, TheIndicatorNamesTheKeyOnlyWhileTheKeyboardIsInUse) {
+  LaunchAsNewPlayer();
+  FollowTo(5);
+  Play("wait 2.5");
+  EXPECT_EQ(NamedKeys(), "");
+  Play("key S");
+  EXPECT_EQ(NamedKeys(), "D");
+  FollowTo(9);
+  Play("wait 1.5");
+  EXPECT_EQ(NamedKeys(), "RU");
+}
+
+TEST_F(TutorialHandsTest, EveryPopupHasItsText) {
+  LaunchToMenu();
+  for (int step = 0; step <= ToInt(Define::TUTORIAL::DONE); ++step) {
+    const PopupStep* popup = FindPopupStep(static_cast<Define::TUTORIAL>(step));
+    if (!popup) continue;
+    EXPECT_NE(Localization::Instance().GetString(popup->text), popup->text);
+  }
+}
+
+}  // namespace
+}  // namespace zarvo
