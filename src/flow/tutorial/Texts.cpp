@@ -9,13 +9,15 @@
 #include "platform/device/Input.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/Box.h"
 #include "platform/ui/screens/Popups.h"
 
 namespace zarvo {
 namespace {
 
-// The indicator rises by this much to leave the board's own key caps in view.
-constexpr float kAboveKeyCaps = 690;
+// With keys on it, the indicator rises to this share of the screen's height: above the board, whose own key
+// caps stay in view.
+constexpr float kAboveBoard = 0.65f;
 
 void SetCaptionAlpha(Text& caption, float alpha) {
   GameUtils::SetColorText(caption, alpha);
@@ -90,7 +92,8 @@ void TutorialManager::UpdateKeyHint() const {
     keyCaps_[i]->Object().Parent()->SetActive(i < keys.size());
     if (i < keys.size()) keyCaps_[i]->SetText(keys.substr(i, 1));
   }
-  indicator_->SetLocalPosition({0, keys.empty() ? 0 : kAboveKeyCaps, 0});
+  const Vec2 foot(0.5f, keys.empty() ? 0 : kAboveBoard);
+  Handle(indicator_->Get<Box>())->anchor = {foot, foot};
 }
 
 }  // namespace zarvo
