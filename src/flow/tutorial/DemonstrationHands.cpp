@@ -48,8 +48,8 @@ void TutorialManager::UpdateHandMotionTapHold() {
 }
 
 void TutorialManager::UpdateHandMotionMegaSwipe() {
-  handLeft.Play("FadeIn_Left");
-  handRight.Play("FadeIn_Right");
+  HandLeftFadeInLeft();
+  HandRightFadeInRight();
   PlayHandLater(0.25f, handLeft, "Megaswipe_Right", kSlowMotion);
   PlayHandLater(0.25f, handRight, "Megaswipe_Left", kSlowMotion);
 }
@@ -61,11 +61,15 @@ void TutorialManager::UpdateHandMotionSwipe() {
 }
 
 void TutorialManager::UpdateHandMotionDrag() {
-  handLeft.Play("FadeIn_Right");
+  HandLeftFadeInRight();
   PlayHandLater(0.1f, handLeft, "Hold_Start_Right", kSlowMotion);
   After(0.8f, [this] { handLeft.Continue("Hold_Drag_RightToMid"); });
   After(1.5f, [this] { handLeft.Continue("Hold_End_Mid"); });
 }
+
+void TutorialManager::HandLeftFadeInLeft() { handLeft.Play("FadeIn_Left"); }
+void TutorialManager::HandLeftFadeInRight() { handLeft.Play("FadeIn_Right"); }
+void TutorialManager::HandRightFadeInRight() { handRight.Play("FadeIn_Right"); }
 
 void TutorialManager::UpdateHand(const Note& note) {
   if (!IsAutoCollect() && !IsKeepGoingState()) return;

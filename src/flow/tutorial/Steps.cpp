@@ -152,6 +152,8 @@ void TutorialManager::SetUpMenuStep() {
       return HideHandBG(0.11f);
     case VENUE_TAP_TARGET:
     case VENUE_TAP_TARGET_2:
+      // The steps that follow begin on the carousel's first page, wherever it was left.
+      Game::Instance().mSongIndex = 0;
       handDelay_ = After(kCardDelay, [this] { UpdateHandObjectUIVenue(); });
       return;
     case SONG_TAP_FIRST_EASY:

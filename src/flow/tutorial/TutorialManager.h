@@ -102,6 +102,9 @@ class TutorialManager final : public SceneSingleton<TutorialManager> {
   void UpdateHandMotionMegaSwipe();
   void UpdateHandMotionSwipe();
   void UpdateHandMotionDrag();
+  void HandLeftFadeInLeft();
+  void HandLeftFadeInRight();
+  void HandRightFadeInRight();
   // Plays along with a note that is about to reach its ring.
   void UpdateHand(const Note& note);
   void UpdateHandTemp(const Note& note);

@@ -119,6 +119,17 @@ TEST_F(TutorialTest, ACloudProfileThatNeverPlayedGoesOnInTheStudio) {
   FollowTo(26);
 }
 
+TEST_F(TutorialTest, AfterASongThatCouldNotBeLoadedTheWayToItIsShownAgain) {
+  LaunchAt(TUTORIAL::STUDIO_2);
+  FollowTo(49);
+  const std::filesystem::path venue = folder / "content/StreamingAssets/AssetBundles/Android/dampfuse";
+  WriteFile(venue, "");
+  FollowTo(46);
+  Play("until popups PopupOK 1\nwait 0.5\ntap OK");
+  std::filesystem::remove(venue);
+  FollowTo(51);
+}
+
 TEST_F(TutorialTest, EachFirstVisitIsExplainedOnceAndReturnsToTheStepBefore) {
   LaunchToMenu();
   ProfileMgr& profile = ProfileMgr::Instance();
