@@ -31,7 +31,7 @@ void ViewCheat::OnClickAddCoin() {
 }
 
 void ViewCheat::OnClickSubCoin() {
-  // A balance is never below 0, which the saved profile and the shop rely on.
+  // The player never owes coins.
   if (Define::ENABLE_CHEAT())
     ProfileMgr::Instance().Coin() = std::max(0, ProfileMgr::Instance().Coin() - kCoinStep);
 }
