@@ -1,6 +1,7 @@
 #include "flow/boot/LegalPages.h"
 
 #include "flow/state/Game.h"
+#include "services/sdk/PublishingSDKManager.h"
 
 namespace zarvo::LegalPages {
 namespace {
@@ -18,5 +19,12 @@ void OpenPrivacyPolicy() { Open("/", "privacy.html"); }
 void OpenTermsOfUse() { Open("/terms/", "terms.html"); }
 
 void OpenEndUserLicenseAgreement() { Open("/eula/", "eula.html"); }
+
+void OpenCustomerCare() {
+  // The link may name the player, so it is not logged.
+  const PublishingSDKManager* sdk = PublishingSDKManager::Instance();
+  const std::string link = sdk ? sdk->GetCustomerCareUrl() : std::string();
+  Game::OpenWebView(link.empty() ? "support.html" : link);
+}
 
 }  // namespace zarvo::LegalPages

@@ -1,5 +1,7 @@
 #include "flow/menu/ViewCheat.h"
 
+#include <algorithm>
+
 #include "core/define/Switches.h"
 #include "core/profile/ProfileMgr.h"
 #include "flow/state/Game.h"
@@ -29,7 +31,9 @@ void ViewCheat::OnClickAddCoin() {
 }
 
 void ViewCheat::OnClickSubCoin() {
-  if (Define::ENABLE_CHEAT()) ProfileMgr::Instance().Coin() -= kCoinStep;
+  // The player never owes coins.
+  if (Define::ENABLE_CHEAT())
+    ProfileMgr::Instance().Coin() = std::max(0, ProfileMgr::Instance().Coin() - kCoinStep);
 }
 
 void ViewCheat::EnableAutoplay() {

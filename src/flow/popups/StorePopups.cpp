@@ -2,6 +2,7 @@
 
 #include "core/Define.h"
 #include "core/profile/ProfileMgr.h"
+#include "flow/boot/LegalPages.h"
 #include "flow/popups/AndroidToast.h"
 #include "flow/state/Game.h"
 #include "flow/state/RatingDate.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/screens/Popups.h"
-#include "services/sdk/PublishingSDKManager.h"
 
 namespace zarvo {
 namespace {
@@ -86,8 +86,7 @@ void PopupRating::Update() { RefuseBackKey(); }
 
 void PopupFeedback::OnClickFeedback() {
   NeverAskAgain();
-  const PublishingSDKManager* sdk = PublishingSDKManager::Instance();
-  Game::OpenWebView(sdk ? sdk->GetCustomerCareUrl() : "");
+  LegalPages::OpenCustomerCare();
   Hide();
 }
 

@@ -18,7 +18,6 @@
 #include "platform/ui/graphics/Text.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
 #include "services/downloads/AssetBundleMgr.h"
-#include "services/sdk/PublishingSDKManager.h"
 #include "services/telemetry/PavixModule.h"
 
 namespace zarvo {
@@ -203,9 +202,7 @@ void ViewSetting::OnParentInfoClick() { GameEventMgr::SendEvent("open_parent_inf
 void ViewSetting::OnCustomerCareClick() {
   PavixModule::SendVisitScreenEvent(Tracking::ScreenName::TRACKING_SCREEN_SETTINGS,
                                     Tracking::ScreenName::TRACKING_SCREEN_CUSTOMER_CARE);
-  // The link may name the player, so it is not logged. The SDK has none until it has started.
-  const std::string link = PublishingSDKManager::Instance()->GetCustomerCareUrl();
-  Game::OpenWebView(link.empty() ? "support.html" : link);
+  LegalPages::OpenCustomerCare();
 }
 
 void ViewSetting::OnPrivacyPolicyClick() { LegalPages::OpenPrivacyPolicy(); }

@@ -56,9 +56,9 @@ void ViewSelectSong::OnEnable() {
   if (game.mCurStadiumIndex >= 0) {
     Init();
     const float distance = PageCount() > 1 ? 1 / static_cast<float>(PageCount() - 1) : 0;
-    pos.resize(songList.size());
+    pos.resize(static_cast<std::size_t>(PageCount()));
     for (std::size_t i = 0; i < pos.size(); ++i) pos[i] = distance * static_cast<float>(i);
-    currentScrollIndex = game.mSongIndex;
+    currentScrollIndex = std::min(game.mSongIndex, PageCount() - 1);
     UpdateButtonsAndDots();
     SetSelectSongIndex(currentScrollIndex, 0);
   }
@@ -91,7 +91,7 @@ void ViewSelectSong::OnClickBack() {
 
 void ViewSelectSong::OnClickButtonPlay() {
   TutorialManager::Instance()->UpdateState();
-  const auto* page = FindAt(songList, currentScrollIndex);
+  const auto* page = PageAt(currentScrollIndex);
   if (!page || !(*page)->SelectCurrentMode()) return;
   (*page)->SetPlayTrigger();
   GameEventMgr::SendEvent("select_song");
@@ -114,10 +114,22 @@ void ViewSelectSong::Init() {
         songList.back()->RegistryCallback([this] { LoadingStadiumAndGameplay(); });
         dotList.emplace_back(&Instantiate(*dotTemplate_, dotParentTrans));
       }
+      songList[page]->Object().SetActive(true);
+      dotList[page]->Object().SetActive(true);
       songList[page++]->SetSongData(*song, songIdx++);
     }
   }
+  // A profile chosen from the cloud may hold fewer venues than the one before it.
+  for (std::size_t unused = page; unused < songList.size(); ++unused) {
+    songList[unused]->Object().SetActive(false);
+    dotList[unused]->Object().SetActive(false);
+  }
+  pageCount_ = static_cast<int>(page);
   FitPages();
+}
+
+const Handle<SelectSong_SongInfo>* ViewSelectSong::PageAt(int index) const {
+  return index < pageCount_ ? FindAt(songList, index) : nullptr;
 }
 
 void ViewSelectSong::FitPages() const {
@@ -131,7 +143,7 @@ void ViewSelectSong::FitPages() const {
 }
 
 void ViewSelectSong::SetSelectSongIndex(int index, float duration) {
-  const auto* page = FindAt(songList, index);
+  const auto* page = PageAt(index);
   if (!page) return;
   currentScrollIndex = index;
   GlideToCurrentPage(duration <= -1 ? TIME_SCROLL : duration);
@@ -171,7 +183,7 @@ void ViewSelectSong::UpdateTitleUnderlay() const {
 }
 
 void ViewSelectSong::TurnByArrow(int pages) {
-  if (isClickLeftRight || !FindAt(songList, currentScrollIndex + pages)) return;
+  if (isClickLeftRight || !PageAt(currentScrollIndex + pages)) return;
   isClickLeftRight = true;
   SetSelectSongIndex(currentScrollIndex + pages);
 }

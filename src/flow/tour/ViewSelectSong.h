@@ -33,7 +33,9 @@ class ViewSelectSong final : public Component {
   void LoadingStadiumAndGameplay();
 
  private:
-  int PageCount() const { return static_cast<int>(songList.size()); }
+  int PageCount() const { return pageCount_; }
+  // The page at that place among those of the unlocked venues, or null.
+  const Handle<SelectSong_SongInfo>* PageAt(int index) const;
   void Init();
   void FitPages() const;
   // Does nothing for a page that is not there. A duration of -1 or less means TIME_SCROLL.
@@ -58,6 +60,7 @@ class ViewSelectSong final : public Component {
 
   std::vector<Handle<SelectSong_SongInfo>> songList;
   std::vector<Handle<PaginationDot>> dotList;
+  int pageCount_ = 0;      // the pages in use; a profile with fewer venues hides the rest
   std::vector<float> pos;  // the scroll value of each page
   int currentScrollIndex = 0;
   SongPreview preview_;

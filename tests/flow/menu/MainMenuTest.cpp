@@ -89,11 +89,12 @@ TEST_F(MainMenuTest, TheDebugMenuIsThereOnlyWithItsSwitch) {
   LaunchToMenu();
   Tap({"Cheat", "Cheat"});
   EXPECT_FALSE(CanTap("AddCoins"));
-  Tap({"Cheat", "AddCoins", "UnlockAll", "DebugInfo"});
+  // Coins stop at 0: 200 + 1000 - 1000 - 1000 + 1000.
+  Tap({"Cheat", "AddCoins", "SubtractCoins", "SubtractCoins", "AddCoins", "UnlockAll", "DebugInfo"});
   EXPECT_EQ(Label("DebugInfo/Label"), "Hide debug info");
   EXPECT_TRUE(Database::VenuesIsUnlocked(9));
   Tap({"Back"});
-  EXPECT_EQ(Label("Coins/Amount"), "1200");
+  EXPECT_EQ(Label("Coins/Amount"), "1000");
 
   StartSong(*driver, "SD001");
   Tap({"Pause", "Cheat", "Cheat", "Cheat", "Autoplay", "Back", "Resume"});

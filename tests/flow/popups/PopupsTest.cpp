@@ -107,6 +107,12 @@ TEST_F(PopupsTest, EveryWayOutOfTheRatingLetsTheGameGoOn) {
   }
 }
 
+TEST_F(PopupsTest, FeedbackBeforeThePublisherAnswersShowsThePackagedCustomerCare) {
+  Popups::Show(Define::POPUP_FEEDBACK);
+  Play("wait 0.5\ntap Feedback\nwait 0.1");
+  EXPECT_THAT(PageShown(), HasSubstr("Customer care"));
+}
+
 TEST_F(PopupsTest, AWebAddressGoesToTheBrowserOnceAndAPackagedPageIsShown) {
   Game::OpenWebView("https://zarvo.example/a b");
   Play("wait 0.5\ntap OK");

@@ -166,6 +166,21 @@ TEST_F(CarouselTest, PlayAndBackAtOnceDoOneOfTheTwo) {
   Play("down 0 0.87 0.09\ndown 1 0.05 0.92\nwait 0.1\nup 0\nup 1\nuntil view INGAME 10");
 }
 
+TEST_F(CarouselTest, AProfileWithFewerVenuesHidesTheirPages) {
+  OpenCarousel();
+  Tap({"Back"});
+  // As when the cloud's copy of a shorter career is chosen.
+  Database::SetUnlockConcertVenuesByIndex(1, false);
+  Tap({"CV001", "Next"});
+  Play("wait 0.7");
+  EXPECT_EQ(Game::Instance().mSongIndex, 1);
+  EXPECT_FALSE(CanTap("Next"));
+  EXPECT_NEAR(Scroll(), 1, 1e-4);
+  int dots = 0;
+  for (const auto& dot : Find("PageDots").Children()) dots += dot->IsActiveSelf();
+  EXPECT_EQ(dots, 2);
+}
+
 TEST_F(CarouselTest, OnePageIsEnough) {
   LaunchToMenu();
   UnlockVenues(1);
