@@ -9,7 +9,6 @@
 namespace zarvo {
 namespace {
 
-using Define::DISC_TYPE;
 using enum ViewEndGame::END_STATE;
 using testing::ElementsAre;
 using testing::IsEmpty;
