@@ -1,3 +1,7 @@
+#include <map>
+#include <regex>
+#include <set>
+
 #include <fmt/core.h>
 
 #include "core/CoreComponents.h"
@@ -126,10 +130,37 @@ TEST_F(LocalizationTest, EveryNameInTheCatalogueHasAnEnglishText) {
   for (const std::string& key : keys) EXPECT_NE(Texts().GetString(key), key);
 }
 
-TEST_F(LocalizationTest, EveryPackagedFileHasPlainUniqueKeysAndFontsForAllItsCharacters) {
+// What a text asks of the code that fills it in, and whether its colour tags close.
+struct TextShape {
+  std::multiset<std::string> placeholders;
+  bool tagsBalanced = true;
+
+  explicit TextShape(const std::string& text) {
+    static const std::regex kPart(R"(%d[12]?|%s|<color=[^>]*>|</color>)");
+    int open = 0;
+    for (auto part = std::sregex_iterator(text.begin(), text.end(), kPart); part != std::sregex_iterator();
+         ++part) {
+      const std::string found = part->str();
+      if (found.starts_with('%')) {
+        placeholders.insert(found);
+      } else {
+        open += found.starts_with("</") ? -1 : 1;
+        tagsBalanced = tagsBalanced && open >= 0;
+      }
+    }
+    tagsBalanced = tagsBalanced && open == 0;
+  }
+};
+
+TEST_F(LocalizationTest, EveryPackagedFileHasEnglishsKeysAndPlaceholdersAndFontsForAllItsCharacters) {
   LoadLabels();
   const std::vector<std::string> names = Resources::List("Localizations");
   ASSERT_THAT(names, Contains("English"));
+  std::map<std::string, std::string> english;
+  for (auto& [key, text] :
+       ReadTextFile(Resources::Read("Localizations/English.txt").bytes, Language::English))
+    english.try_emplace(key, text);
+
   for (const std::string& name : names) {
     const Language language = EnumFromName<Language>(name).value();
     const std::string file = Resources::Read("Localizations/" + name + ".txt").bytes;
@@ -138,11 +169,20 @@ TEST_F(LocalizationTest, EveryPackagedFileHasPlainUniqueKeysAndFontsForAllItsCha
     StringMap<int> seen;
     for (const auto& [key, text] : ReadTextFile(file, language)) {
       EXPECT_EQ(key.find_first_of(" \n"), key.npos) << name << ": " << key;
-      EXPECT_EQ(++seen[key], 1) << name << ": " << key;
+      EXPECT_EQ(++seen[key], 1) << name << ": " << key << " is there twice";
+      const TextShape shape(text);
+      EXPECT_TRUE(shape.tagsBalanced) << name << ": " << key << " opens and closes its colours unevenly";
+      if (const auto original = english.find(key); original == english.end()) {
+        ADD_FAILURE() << name << ": " << key << " is not in English.txt";
+      } else {
+        EXPECT_EQ(shape.placeholders, TextShape(original->second).placeholders)
+            << name << ": " << key << " has other placeholders than in English: " << text;
+      }
       for (const Define::FONT font : {Define::FONT::BOLD, Define::FONT::ITALIC}) {
         EXPECT_TRUE(FontManager::Instance()->GetFont(font)->MissingFrom(text).empty()) << name << ": " << key;
       }
     }
+    for (const auto& [key, text] : english) EXPECT_TRUE(seen.contains(key)) << name << " lacks " << key;
   }
 }
 
