@@ -6,8 +6,12 @@
 #include <regex>
 #include <set>
 
+#include "app/GameProfileHost.h"
+#include "career/achievements/AchievementManager.h"
+#include "career/results/Reward.h"
 #include "career/results/ViewEndGame.h"
 #include "core/text/Localization.h"
+#include "flow/popups/MessagePopups.h"
 #include "flow/tutorial/TutorialTest.h"
 #include "performance/control/GameManager.h"
 #include "performance/score/ScoreManager.h"
@@ -208,6 +212,57 @@ TEST_P(EveryTextFitsTest, AsAPlayerWithAllOpenGoesThroughTheMenusTheStageAndTheR
       30));
   Play("wait 2");
   Look("the results");
+}
+
+TEST_P(EveryTextFitsTest, EveryPopupShowsItsTextsAsItsCallersFillIt) {
+  Launch();
+  ReachMainMenu(*driver);
+  Play("wait 1");
+  std::set<std::string> shown;
+  const auto look = [&](std::string_view name, std::string_view what) {
+    Play("wait 0.6");
+    Look(fmt::format("the popup {} with {}", name, what));
+    shown.insert(std::string(name));
+    for (const std::string& open : Popups::VisibleNames()) Popups::Hide(open);
+    Play("wait 0.6");
+  };
+
+  for (const char* key : {"STR_LOADING_FAILED", "STR_NOINTERNET_DESCRIPTION"}) {
+    Popups::Show<PopupOK>(Define::POPUP_OK).SetTextContent(key);
+    look(Define::POPUP_OK, key);
+  }
+  for (const char* key : {"STR_EXIT_GAME", "STR_RESTART_GAME"}) {
+    PopupYesNo::Ask(key, [] {});
+    look(Define::POPUP_YES_NO, key);
+  }
+  // Figures as long as a profile can have.
+  Profiles local, cloud;
+  local.ToursUnlocked = 10, local.CostumesUnlocked = 88, local.Coin = 1234567;
+  cloud.ToursUnlocked = 1, cloud.CostumesUnlocked = 4, cloud.Coin = 200;
+  GameProfileHost().ShowConflictPopup(local, cloud);
+  look(Define::POPUP_SAVE_CONFLICT, "both profiles");
+  for (int type = 0; type < ToInt(REWARD_TYPE::SPECIAL_MOVE) + 1; ++type) {
+    ChooseSong("SD060");
+    Popups::Show<Reward>(Define::POPUP_REWARD).Init(static_cast<REWARD_TYPE>(type), 99999);
+    look(Define::POPUP_REWARD, EnumName(static_cast<REWARD_TYPE>(type)));
+  }
+  for (int type = 0; type < ToInt(Define::ACHIEVEMENT_TYPE::ACHIEVEMENT_TYPE_COUNT); ++type) {
+    for (int star = 0; star < Define::ACHIEVEMENT_TIER_MAX; ++star) {
+      AchievementManager::Instance().ShowPopup(static_cast<Define::ACHIEVEMENT_TYPE>(type), 0, 0, 0, star, 1);
+      look("PopupAchievement",
+           fmt::format("{} at tier {}", EnumName(static_cast<Define::ACHIEVEMENT_TYPE>(type)), star));
+    }
+  }
+  for (const char* page : {"privacy.html", "terms.html", "eula.html", "support.html"}) {
+    Game::Instance().OpenWebView(page);
+    look("PopupWebView", page);
+  }
+  // The rest show what their templates hold.
+  for (const std::string& name : Resources::List("Popups")) {
+    if (shown.contains(name) || name == "PopupTutorial") continue;
+    Popups::Show(name);
+    look(name, "its own texts");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryTextFitsTest, testing::ValuesIn([] {
