@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/runtime/GameUtils.h"
+#include "core/text/Localization.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
 #include "platform/ui/graphics/Image.h"
@@ -16,9 +17,9 @@ constexpr float kSpin = -120;  // degrees a second
 
 // By Define::DLC_ERROR_TYPE.
 constexpr std::string_view kErrorTexts[] = {
-    "Network Error! Please try again later!",
-    "Not enough space to download file!",
-    "Something wrong. Nothing to download here!",
+    "STR_DOWNLOAD_NO_NETWORK",
+    "STR_DOWNLOAD_NO_SPACE",
+    "STR_DOWNLOAD_NOTHING",
 };
 
 }  // namespace
@@ -33,10 +34,15 @@ void ViewDownloadDLC::SetState(STATE state) {
   OkContainer->SetActive(state == FINISH_DOWNLOAD || state == ERROR);
   progessBar->SetActive(state == DOWNLOADING);
 
-  if (state == CONFIRM_DOWNLOAD)
-    textContent->SetText(fmt::format("Do you want to download {:.2f} MB?", totalDownloadSize));
-  if (state == FINISH_DOWNLOAD) textContent->SetText("Download finish!!!");
-  if (state == ERROR) textContent->SetText(kErrorTexts[Index(errorType)]);
+  const Localization& texts = Localization::Instance();
+  if (state == CONFIRM_DOWNLOAD) {
+    std::string ask = texts.GetString("STR_DOWNLOAD_ASK");
+    if (const std::size_t at = ask.find("%s"); at != ask.npos)
+      ask.replace(at, 2, fmt::format("{:.2f}", totalDownloadSize));
+    textContent->SetText(ask);
+  }
+  if (state == FINISH_DOWNLOAD) textContent->SetText(texts.GetString("STR_DOWNLOAD_DONE"));
+  if (state == ERROR) textContent->SetText(texts.GetString(kErrorTexts[Index(errorType)]));
   if (state == INIT) {
     curState = WAITING_AB_INFO;
     AssetBundleMgr::Instance().LoadABJson(
