@@ -75,6 +75,21 @@ TEST_F(JudgingTest, ASwipeTakesItsDirectionOnItsHalf) {
   EXPECT_EQ(Manager().audioSources[0]->Volume(), 1) << "a swipe mutes nothing";
 }
 
+TEST_F(JudgingTest, TwoHandsSwipingTheSameWayAtOnceTakeTheNoteOfEachHalf) {
+  StartChart({{1, {"", "l1", "", "", "l1"}}, {2, {"", "r1", "", "", "r1"}}});
+  for (const auto& [time, way] : {std::pair{1.0, Vec2(-1, 0)}, std::pair{2.0, Vec2(1, 0)}}) {
+    RunTo(time);
+    for (const auto& [finger, x] : {std::pair{1, 0.2f}, std::pair{2, 0.8f}}) {
+      Global<Input>().PressFinger(finger, {x, 0.7f});
+      Global<Input>().MoveFinger(finger, Vec2(x, 0.7f) + 0.05f * way);
+      Global<Input>().ReleaseFinger(finger);
+    }
+    for (int frame = 0; frame < 3; ++frame) driver->Frame();
+  }
+  EXPECT_EQ(Hits(NOTE_TYPE::SWIPE), 4);
+  EXPECT_EQ(Misses(), 0);
+}
+
 TEST_F(JudgingTest, EachHoldOfALaneHasItsOwnFirstContactAndGrade) {
   StartChart({{1, {"$^1"}}, {1.2, {"@1"}}, {3, {"$^1"}}, {4, {"@1"}}});
   RunTo(0.87);

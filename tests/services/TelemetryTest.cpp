@@ -4,6 +4,7 @@
 #include "drive/StartSong.h"
 #include "flow/state/Game.h"
 #include "platform/audio/Mixer.h"
+#include "platform/device/KeyValueStore.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
 #include "services/sdk/PublishingSDKManager.h"
 #include "services/telemetry/PavixModule.h"
@@ -68,6 +69,28 @@ TEST_F(TelemetryTest, APlayedSongIsReportedAndOneLeftInAPauseAtTheNextStart) {
   EXPECT_EQ(plays[1]["difficulty"], 394686);
   EXPECT_EQ(Sent(UserDemographicsInfoEvent::kId).at(0)["userAge"], 30);
   EXPECT_EQ(Sent(LoadingTimesEvent::kId).back()["actionName"], 108491);
+}
+
+TEST_F(TelemetryTest, EachWayOutOfAPerformanceIsReportedWithItsResult) {
+  Launch();
+  StartSong(*driver, "SD001");
+  Play("until songTime 5\nkey Escape\nwait 0.5");
+  ASSERT_TRUE(KeyValueStore::HasKey("trackingPlayerMission")) << "a pause keeps the play in case of a quit";
+  Play("tap Home\nwait 0.5\ntap Yes\nuntil view MAIN_MENU 10");
+  EXPECT_FALSE(KeyValueStore::HasKey("trackingPlayerMission"));
+
+  // Left to itself, a concert is cancelled.
+  StartSong(*driver, "SD001");
+  Play("until performance CANCEL 60\nwait 0.5\ntap Restart\nuntil performance CANCEL 60\nwait 0.5");
+  Play("tap SongSelection\nuntil view SONG 10");
+
+  const std::vector<json> plays = Sent(SingleMissionPlayedEvent::kId);
+  ASSERT_EQ(plays.size(), 3u);
+  const std::pair<int, int> expected[] = {{394684, 0}, {399098, 1}, {399099, 1}};
+  for (std::size_t i = 0; i < plays.size(); ++i) {
+    EXPECT_EQ(plays[i]["resultGamePlay"], expected[i].first) << i;
+    EXPECT_EQ(plays[i]["noIdlePopup"], expected[i].second) << i;
+  }
 }
 
 TEST_F(TelemetryTest, EverythingInTheCatalogueHasARow) {

@@ -98,6 +98,22 @@ TEST_F(StageTest, AMissRestsThatMembersHandsAndLipsAndAHitRestoresThem) {
   EXPECT_FALSE(Rests(Member::TAVO_VELMANE));
 }
 
+TEST_F(StageTest, TheChartsStatusColumnsTellTheBandWhoPlaysAndWhoSings) {
+  using Status = Define::CHARACTERS_STATUS;
+  // Columns: drums, bass, guitar and voice play, then the same four sing.
+  ChartRow first{2, {"", "x1"}, "s,,,,,,,w"};
+  StartChart({first, {125, {"", "x1"}}});
+  const auto statusOf = [](Member member) { return Band().GetCharacter(member)->GetStatus(); };
+  EXPECT_EQ(statusOf(Member::DORAL_HESK), Status::IDLE);
+
+  TapAt(2, 1);
+  RunTo(4);
+  EXPECT_EQ(statusOf(Member::DORAL_HESK), Status::INSTRUMENT);
+  EXPECT_EQ(statusOf(Member::TAVO_VELMANE), Status::SING);
+  EXPECT_EQ(statusOf(Member::KELM_ORRIN), Status::IDLE);
+  EXPECT_EQ(statusOf(Member::ULVO_PARDEL), Status::IDLE);
+}
+
 TEST_F(StageTest, EveryMoveEndsByItsSignalWithinTheSpecialMoveAndHandsTheViewBack) {
   for (std::size_t move = 0; move < Define::SPECIALMOVE_STR_ID.size(); ++move) {
     SCOPED_TRACE(Define::SPECIALMOVE_STR_ID[move]);

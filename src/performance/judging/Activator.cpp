@@ -22,22 +22,21 @@ INPUT_STATUS ReadInput(const GameInput& input) {
   INPUT_STATUS status = NONE;
   const auto add = [&status](bool happens, INPUT_STATUS bit) {
     if (happens) status |= bit;
-    return happens;
   };
   add(input.IsTap(), PRESSED);
   add(input.IsHolding(), HOLDING);
   add(input.IsSwipeUp(), SWIPE_UP);
   add(input.IsSwipeDown(), SWIPE_DOWN);
 
-  // When both halves swipe the same way in one frame, only the right one is heard.
-  if (!add(input.IsSwipeLeftOnRightSide(), SWIPE_LEFT_ON_RIGHT_SIDE))
-    add(input.IsSwipeLeftOnLeftSide(), SWIPE_LEFT_ON_LEFT_SIDE);
-  if (!add(input.IsSwipeRightOnRightSide(), SWIPE_RIGHT_ON_RIGHT_SIDE))
-    add(input.IsSwipeRightOnLeftSide(), SWIPE_RIGHT_ON_LEFT_SIDE);
-  if (!add(input.IsSwipeUpOnRightSide(), SWIPE_UP_ON_RIGHT_SIDE))
-    add(input.IsSwipeUpOnLeftSide(), SWIPE_UP_ON_LEFT_SIDE);
-  if (!add(input.IsSwipeDownOnRightSide(), SWIPE_DOWN_ON_RIGHT_SIDE))
-    add(input.IsSwipeDownOnLeftSide(), SWIPE_DOWN_ON_LEFT_SIDE);
+  // Two hands may swipe the same way at once, one on each half, and each half hears its own.
+  add(input.IsSwipeLeftOnRightSide(), SWIPE_LEFT_ON_RIGHT_SIDE);
+  add(input.IsSwipeLeftOnLeftSide(), SWIPE_LEFT_ON_LEFT_SIDE);
+  add(input.IsSwipeRightOnRightSide(), SWIPE_RIGHT_ON_RIGHT_SIDE);
+  add(input.IsSwipeRightOnLeftSide(), SWIPE_RIGHT_ON_LEFT_SIDE);
+  add(input.IsSwipeUpOnRightSide(), SWIPE_UP_ON_RIGHT_SIDE);
+  add(input.IsSwipeUpOnLeftSide(), SWIPE_UP_ON_LEFT_SIDE);
+  add(input.IsSwipeDownOnRightSide(), SWIPE_DOWN_ON_RIGHT_SIDE);
+  add(input.IsSwipeDownOnLeftSide(), SWIPE_DOWN_ON_LEFT_SIDE);
   return status;
 }
 
