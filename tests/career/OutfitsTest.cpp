@@ -106,8 +106,8 @@ TEST_F(OutfitsTest, EveryOutfitFindsItsHairAndItsAccessoryOnTheModel) {
 TEST_F(OutfitsTest, EachOutfitChangesWhatTheLastOneLeft) {
   const std::pair<PieceIds, Names> steps[] = {
       {{"TH_Wave", "TT_Tent", "TP_Mud", "TA_KC"}, {"Wave", "Cape", "CrownWave"}},
-      // Glasses leave headwear as it is.
-      {{"TH_Wave", "TT_Swan", "TP_Mud", "TA_Amber"}, {"Wave", "Swan", "CrownWave", "Glasses"}},
+      // Glasses take the headwear off.
+      {{"TH_Wave", "TT_Swan", "TP_Mud", "TA_Amber"}, {"Wave", "Swan", "Glasses"}},
       // The shorn head takes the crop's hats.
       {{"TH_Shorn", "TT_Tails", "TP_Mud", "TA_BL"}, {"Shorn", "CapCrop"}},
       {{"TH_Silver", "TT_Flame", "TP_Dust", "TA_WSh"}, {"Slicked", "Sleeves", "SunCapSlicked", "Glasses"}},

@@ -54,6 +54,7 @@ void ViewCustomization::GenerateItem() {
     const CostumeData& looks = CostumeManager::Instance().GetCostumeData(charIndex);
     for (CostumeItem& piece : Database::GetCostumeItemsType(charIndex, Slot()).costumeItems) {
       const CostumeItemData* look = looks.GetItemData(Slot(), piece.ID);
+      // Every icon is cut out to fill its square, so a top's needs no shrinking to sit beside the others.
       AddItem(&piece, nullptr, look ? look->sprite() : nullptr);
     }
   }

@@ -42,6 +42,8 @@ void CharacterCostume::Wear(const Costume& outfit, const CostumeData& looks) con
   if (!accessory) {
     TakeOffAccessories();
   } else if (accessory->accessoryType == ACCESSORY_TYPE::GLASS) {
+    // Glasses are the whole accessory, so the previous outfit's headwear comes off with them.
+    for (const CostumeObjectUpperHair& hat : upperHairs) Hide(hat.obj);
     Show(glass, accessory->material());
   } else if (accessory->accessoryType == ACCESSORY_TYPE::UPPER_HAIR) {
     WearHeadwear(*accessory);
