@@ -1,11 +1,44 @@
 #include "platform/gl/GlDevice.h"
 
+#include <vector>
+
 #include "platform/base/Strings.h"
 
 namespace zarvo {
 namespace {
 
 std::size_t IndexOf(Sampling sampling) { return (sampling.repeat ? 1 : 0) + (sampling.mipmaps ? 2 : 0); }
+
+// Fills the smaller copies of the bound texture, each the mean of two by two pixels of the one above. This
+// is much quicker than the driver's own way in software, which builds a program for it at the first call.
+void UploadMipmaps(const Texture& texture) {
+  const bool gray = texture.GetFormat() == Texture::Format::Gray;
+  const int channels = gray ? 1 : 4;
+  std::vector<std::uint8_t> above = texture.Pixels(), below;
+  glm::ivec2 size(texture.Width(), texture.Height());
+  for (int level = 1; size.x > 1 || size.y > 1; ++level) {
+    const glm::ivec2 smaller = glm::max(size / 2, 1);
+    below.resize(static_cast<std::size_t>(smaller.x) * smaller.y * channels);
+    for (int y = 0; y < smaller.y; ++y) {
+      const int top = 2 * y, bottom = std::min(2 * y + 1, size.y - 1);
+      for (int x = 0; x < smaller.x; ++x) {
+        const int left = 2 * x, right = std::min(2 * x + 1, size.x - 1);
+        for (int c = 0; c < channels; ++c) {
+          const auto at = [&](int column, int row) {
+            return unsigned{above[(static_cast<std::size_t>(row) * size.x + column) * channels + c]};
+          };
+          const unsigned sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
+          below[(static_cast<std::size_t>(y) * smaller.x + x) * channels + c] =
+              static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, gray ? GL_R8 : GL_RGBA8, smaller.x, smaller.y, 0,
+                 gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+    above.swap(below);
+    size = smaller;
+  }
+}
 
 }  // namespace
 
@@ -27,7 +60,7 @@ void GlDevice::Bind(const Texture* texture, Sampling sampling) {
   Uploaded& uploaded = Upload(*texture);
   // The smaller copies of a render texture would be stale in the next frame.
   if (texture->Pixels().empty()) sampling.mipmaps = false;
-  if (sampling.mipmaps && !std::exchange(uploaded.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (sampling.mipmaps && !std::exchange(uploaded.hasMipmaps, true)) UploadMipmaps(*texture);
   glBindSampler(0, samplers_[IndexOf(sampling)]);
 }
 
