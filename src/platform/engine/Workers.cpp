@@ -14,7 +14,7 @@
 namespace zarvo {
 namespace {
 
-constexpr int kMostThreads = 8;
+constexpr int kMostThreads = 4;
 
 int CoresToUse() {
   cpu_set_t cores;

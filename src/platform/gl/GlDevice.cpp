@@ -14,28 +14,29 @@ std::size_t IndexOf(Sampling sampling) { return (sampling.repeat ? 1 : 0) + (sam
 void UploadMipmaps(const Texture& texture) {
   const bool gray = texture.GetFormat() == Texture::Format::Gray;
   const int channels = gray ? 1 : 4;
-  std::vector<std::uint8_t> above = texture.Pixels(), below;
+  std::vector<std::uint8_t> below, next;
+  const std::uint8_t* above = texture.Pixels().data();
   glm::ivec2 size(texture.Width(), texture.Height());
   for (int level = 1; size.x > 1 || size.y > 1; ++level) {
     const glm::ivec2 smaller = glm::max(size / 2, 1);
-    below.resize(static_cast<std::size_t>(smaller.x) * smaller.y * channels);
+    next.resize(static_cast<std::size_t>(smaller.x) * smaller.y * channels);
     for (int y = 0; y < smaller.y; ++y) {
-      const int top = 2 * y, bottom = std::min(2 * y + 1, size.y - 1);
+      const std::size_t top = static_cast<std::size_t>(2 * y) * size.x;
+      const std::size_t bottom = static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x;
       for (int x = 0; x < smaller.x; ++x) {
-        const int left = 2 * x, right = std::min(2 * x + 1, size.x - 1);
+        const std::size_t left = 2 * x, right = std::min(2 * x + 1, size.x - 1);
         for (int c = 0; c < channels; ++c) {
-          const auto at = [&](int column, int row) {
-            return unsigned{above[(static_cast<std::size_t>(row) * size.x + column) * channels + c]};
-          };
-          const unsigned sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
-          below[(static_cast<std::size_t>(y) * smaller.x + x) * channels + c] =
+          const auto at = [&](std::size_t pixel) { return unsigned{above[pixel * channels + c]}; };
+          const unsigned sum = at(top + left) + at(top + right) + at(bottom + left) + at(bottom + right);
+          next[(static_cast<std::size_t>(y) * smaller.x + x) * channels + c] =
               static_cast<std::uint8_t>((sum + 2) / 4);
         }
       }
     }
     glTexImage2D(GL_TEXTURE_2D, level, gray ? GL_R8 : GL_RGBA8, smaller.x, smaller.y, 0,
-                 gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, below.data());
-    above.swap(below);
+                 gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+    below.swap(next);
+    above = below.data();
     size = smaller;
   }
 }
