@@ -33,7 +33,7 @@ struct MonkeyReport {
 // A seeded random player on a Driver: taps on the buttons that are there and anywhere, drags, held
 // lane keys, the back key, the background, and kills and relaunches on the same data folder. Each
 // seed always plays the same game. It throws DriveError at the first fault:
-// - the game throws, or stops by itself;
+// - the game throws (a quit from its own menu is launched again);
 // - a dead end: for kStuckSeconds nothing on screen changes, and then neither the back key, nor any
 //   button, nor a touch anywhere changes anything;
 // - lost progress: after a relaunch the profile that the game loads is behind the one it had saved.
