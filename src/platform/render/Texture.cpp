@@ -37,15 +37,13 @@ std::shared_ptr<Texture> Texture::Load(AssetFile file) {
 
   auto texture = std::make_shared<Texture>(width, height);
   std::uint8_t* to = texture->pixels_.data();
-  unsigned commonAlpha = 255;
   for (int row = height - 1; row >= 0; --row) {
     const stbi_uc* from = decoded.get() + static_cast<std::size_t>(row) * width * kChannels;
     for (int x = 0; x < width; ++x, from += kChannels, to += kChannels) {
       for (int i = 0; i < 3; ++i) to[i] = static_cast<std::uint8_t>((from[i] * from[3] + 127) / 255);
-      commonAlpha &= to[3] = from[3];
+      to[3] = from[3];
     }
   }
-  texture->opaque_ = commonAlpha == 255;
   return texture;
 }
 
@@ -65,7 +63,6 @@ Color Texture::Pixel(int x, int y) const {
 
 std::uint8_t* Texture::Edit() {
   ++revision_;
-  opaque_ = false;
   return pixels_.data();
 }
 

@@ -33,8 +33,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   // As stored, so premultiplied.
   Color Pixel(int x, int y) const;
-  // Known only of a loaded picture.
-  bool IsOpaque() const { return opaque_; }
 
   // For a picture that changes, such as a video: what is written here is uploaded at the next draw.
   std::uint8_t* Edit();
@@ -52,7 +50,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Format format_ = Format::Rgba;
   std::vector<std::uint8_t> pixels_;
   unsigned revision_ = 0;
-  bool opaque_ = false;
 };
 
 // A picture that a camera draws into. As a resource it is a file such as {"size": [512, 512]}, and
