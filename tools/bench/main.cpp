@@ -29,7 +29,7 @@ int Main(int argc, char** argv) {
   Figures figures = Figures::object();
   for (const Measurement& measurement : measurements) {
     if (!chosen.empty() && std::ranges::count(chosen, measurement.name) == 0) continue;
-    const ScratchFolder data;
+    const ScratchFolder data("bench");
     measurement.run({.engine = {.contentFolders = {BAKED_CONTENT}, .dataFolder = data.Path()}}, figures);
   }
   std::cout << figures.dump(2) << '\n';
