@@ -1,7 +1,10 @@
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "bench/Bench.h"
 #include "drive/StartSong.h"
@@ -20,6 +23,21 @@ double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// How long ago the process was started, to the kernel's tick.
+double ProcessAge() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The command's name, in brackets, may hold spaces; the start is the 20th field after it.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 0; i < 20; ++i) fields >> field;
+  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
 // The virtual clock makes a frame wait for the loading thread, which this leaves out.
 double MainThreadSeconds() {
   timespec time{};
@@ -29,8 +47,10 @@ double MainThreadSeconds() {
 
 }  // namespace
 
+// This comes first of all measurements, so that the first picture is timed from the launch of the process,
+// as a player sees it: the first frame of the boot screen drawn with all that it shows.
 void MeasureLoading(const DriveOptions& options, Figures& figures) {
-  const double launch = WallSeconds();
+  const double launch = WallSeconds() - ProcessAge();
   Driver driver(options);
   driver.Display().Draw().Finish();
   figures["first_picture_s"] = Rounded(WallSeconds() - launch, 2);

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "bench/Bench.h"
@@ -15,6 +16,7 @@ struct Measurement {
 };
 
 int Main(int argc, char** argv) {
+  // Loading comes first, since it times the first picture from the launch of the process.
   const Measurement measurements[] = {
       {"loading", MeasureLoading},         {"frames", MeasureFrames}, {"sync", MeasureSync},
       {"allocations", MeasureAllocations}, {"speed", MeasureSpeed},
@@ -31,6 +33,8 @@ int Main(int argc, char** argv) {
     if (!chosen.empty() && std::ranges::count(chosen, measurement.name) == 0) continue;
     const ScratchFolder data("bench");
     measurement.run({.engine = {.contentFolders = {BAKED_CONTENT}, .dataFolder = data.Path()}}, figures);
+    // What the game's threads freed goes back to the system, as if the next one ran in a new process.
+    malloc_trim(0);
   }
   std::cout << figures.dump(2) << '\n';
   return 0;

@@ -41,20 +41,36 @@ void ForEachLine(std::istream& script, const std::function<void(std::string_view
 
 Driver::Driver(DriveOptions options)
     : nextFrameSeconds([seconds = 1 / options.framesPerSecond] { return seconds; }),
-      engine_(OnVirtualClock(options.engine)) {
-  Screen::SetWindowSize(options.width, options.height);
-  if (options.engine.Setting("cheats") == "true") Define::ENABLE_CHEAT() = true;
-  if (!options.record.empty()) {
-    recording_ = std::make_unique<WavFile>(options.record);
+      options_(std::move(options)) {
+  Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Relaunch(const std::function<void()>& whileDown) {
+  display_.reset();
+  lines_.clear();
+  fields_.clear();
+  beforeFrame_.clear();
+  engine_.reset();
+  recording_.reset();
+  if (whileDown) whileDown();
+  Launch();
+}
+
+void Driver::Launch() {
+  engine_.emplace(OnVirtualClock(options_.engine));
+  Screen::SetWindowSize(options_.width, options_.height);
+  if (options_.engine.Setting("cheats") == "true") Define::ENABLE_CHEAT() = true;
+  if (!options_.record.empty()) {
+    recording_ = std::make_unique<WavFile>(options_.record);
     Global<Mixer>().Record([this](std::span<const StereoSample> samples) { recording_->Append(samples); });
   }
-  if (options.beforeLaunch) options.beforeLaunch();
+  if (options_.beforeLaunch) options_.beforeLaunch();
   LaunchGame();
   AddAllLines(*this);
   Frame();
 }
-
-Driver::~Driver() = default;
 
 std::string Driver::Run(std::string_view script) {
   std::istringstream in{std::string(script)};
@@ -64,8 +80,15 @@ std::string Driver::Run(std::string_view script) {
 }
 
 void Driver::Run(std::istream& script, std::ostream& out) {
-  out_ = &out;
-  ForEachLine(script, [this](std::string_view line) { RunLine(line); });
+  // A line may run lines of its own, which print to their own stream.
+  std::ostream* const outer = std::exchange(out_, &out);
+  try {
+    ForEachLine(script, [this](std::string_view line) { RunLine(line); });
+  } catch (...) {
+    out_ = outer;
+    throw;
+  }
+  out_ = outer;
 }
 
 void Driver::LaunchAndRun(const DriveOptions& options, std::istream& script, std::ostream& out) {
@@ -83,7 +106,7 @@ void Driver::LaunchAndRun(const DriveOptions& options, std::istream& script, std
 void Driver::Frame(double seconds) {
   if (Application::IsQuitting()) throw DriveError("the game has quit");
   for (const auto& act : beforeFrame_) act(seconds);
-  engine_.Step(seconds);
+  engine_->Step(seconds);
 }
 
 void Driver::Wait(double seconds) {
@@ -135,7 +158,9 @@ void Driver::RunLine(std::string_view line) {
   if (verb.starts_with('#')) return;
   const auto found = lines_.find(verb);
   if (found == lines_.end()) throw DriveError(fmt::format("no line begins with {}", verb));
-  found->second(words);
+  // A copy, since a line that relaunches the game makes the lines anew.
+  const std::function<void(Words&)> run = found->second;
+  run(words);
   words.End();
 }
 

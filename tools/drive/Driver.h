@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -38,6 +39,10 @@ class Driver {
   void Run(std::istream& script, std::ostream& out);
   // The same in a driver of its own, which the line "relaunch" replaces with a new one.
   static void LaunchAndRun(const DriveOptions& options, std::istream& script, std::ostream& out);
+  // Ends the game, as "relaunch" does, and launches it again with the same options and data folder.
+  // `whileDown` runs between the two, when no engine exists. A line may call this: the lines and
+  // fields are made anew, and the one that is running finishes.
+  void Relaunch(const std::function<void()>& whileDown = {});
 
   // Runs one frame, of the length that `nextFrameSeconds` gives or of that length. Throws DriveError
   // once the game has quit.
@@ -63,10 +68,12 @@ class Driver {
   void Print(std::string_view line) const;
 
  private:
+  void Launch();
   void RunLine(std::string_view line);
 
+  DriveOptions options_;
   std::unique_ptr<WavFile> recording_;
-  Engine engine_;
+  std::optional<Engine> engine_;
   std::unique_ptr<OffscreenDisplay> display_;
   std::map<std::string, std::function<void(Words&)>, std::less<>> lines_;
   std::map<std::string, std::function<nlohmann::json()>, std::less<>> fields_;

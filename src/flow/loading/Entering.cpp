@@ -12,9 +12,13 @@
 #include "performance/control/GameManager.h"
 #include "platform/base/Error.h"
 #include "platform/device/Memory.h"
+#include "platform/engine/Jobs.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Templates.h"
 #include "stage/effects/BaseCamera.h"
+#include "stage/timelines/AnimationTimelineManager.h"
 
 namespace zarvo {
 namespace {
@@ -110,8 +114,34 @@ Routine LoadingManager::LoadScene() {
   mAsyncCommonAdditive->AllowActivation();
   mAsyncAdditive->AllowActivation();
   stadiumIsLoaded = true;
-  co_await Seconds(Define::WAIT_FOR_SECOND);
+  const double ready = Time::Now() + Define::WAIT_FOR_SECOND;
+  // The scenes are activated at the start of the next frame.
+  co_await NextFrame();
+  const auto timelinesBuilt = std::make_shared<bool>(false);
+  BuildSongTimelines(timelinesBuilt);
+  while (Time::Now() < ready || !*timelinesBuilt) co_await NextFrame();
   scenesAreReady = true;
+}
+
+// The band's timelines for the song are built on the loading thread, so that the performance only
+// copies them when it starts.
+void LoadingManager::BuildSongTimelines(std::shared_ptr<bool> built) {
+  const AnimationTimelineManager* timelines = AnimationTimelineManager::Instance();
+  if (!timelines) {
+    *built = true;
+    return;
+  }
+  preloadedTemplates_ = timelines->SongTemplates();
+  const auto build = [paths = preloadedTemplates_] {
+    for (const std::string& path : paths) {
+      try {
+        LoadTemplate(path);
+      } catch (const ContentError&) {
+        // The performance tells of it when it tries again.
+      }
+    }
+  };
+  Jobs::Run(build, [built = std::move(built)] { *built = true; });
 }
 
 // Every effect is drawn once behind the loading screen, so that none stalls its first frame in the song.

@@ -12,6 +12,7 @@
 #include "performance/control/GameManager.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/screens/Popups.h"
 
 namespace zarvo {
@@ -90,6 +91,7 @@ Routine LoadingManager::UnloadScene() {
   Scenes::Unload(STUDIO_BAND_SCENE);
   co_await NextFrame();
 
+  for (const std::string& path : std::exchange(preloadedTemplates_, {})) ReleaseTemplate(path);
   StartLoadStudioBand();
   while (!isStudioBandLoaded) co_await NextFrame();
   LoadAssetBundles::Instance().UnloadAllBundle();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/define/Flow.h"
 #include "core/runtime/Singleton.h"
@@ -57,6 +58,7 @@ class LoadingManager final : public Singleton<LoadingManager> {
   void UpdateEnter();
   void LoadStadiumAndSong();
   Routine LoadScene();
+  void BuildSongTimelines(std::shared_ptr<bool> built);
   Routine WarmUp();
   void StartPerformance();
   void TurnBack();
@@ -78,6 +80,8 @@ class LoadingManager final : public Singleton<LoadingManager> {
 
   // The last loads of the shared scene, the venue and the studio.
   std::shared_ptr<SceneLoad> mAsyncCommonAdditive, mAsyncAdditive, mAsyncStudioAdditive;
+  // Templates built for the performance, which leaving it releases if it has not.
+  std::vector<std::string> preloadedTemplates_;
   float audioLoadProgress = 0;
   float sceneLoadProgress = 0;
   bool audiosAreReady = false;

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Workers.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/Routines.h"
@@ -26,6 +27,7 @@ Engine::Engine(EngineOptions options) {
   // What other threads use is made here, before there are any.
   Global<Log>();
   Global<Jobs>();
+  Global<Workers>();
   Global<Random>() = Random(options.seed);
   Global<EngineOptions>() = std::move(options);
   Global<Resources>();

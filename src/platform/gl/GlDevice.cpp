@@ -1,11 +1,45 @@
 #include "platform/gl/GlDevice.h"
 
+#include <vector>
+
 #include "platform/base/Strings.h"
 
 namespace zarvo {
 namespace {
 
 std::size_t IndexOf(Sampling sampling) { return (sampling.repeat ? 1 : 0) + (sampling.mipmaps ? 2 : 0); }
+
+// Fills the smaller copies of the bound texture, each the mean of two by two pixels of the one above. This
+// is much quicker than the driver's own way in software, which builds a program for it at the first call.
+void UploadMipmaps(const Texture& texture) {
+  const bool gray = texture.GetFormat() == Texture::Format::Gray;
+  const int channels = gray ? 1 : 4;
+  std::vector<std::uint8_t> below, next;
+  const std::uint8_t* above = texture.Pixels().data();
+  glm::ivec2 size(texture.Width(), texture.Height());
+  for (int level = 1; size.x > 1 || size.y > 1; ++level) {
+    const glm::ivec2 smaller = glm::max(size / 2, 1);
+    next.resize(static_cast<std::size_t>(smaller.x) * smaller.y * channels);
+    for (int y = 0; y < smaller.y; ++y) {
+      const std::size_t top = static_cast<std::size_t>(2 * y) * size.x;
+      const std::size_t bottom = static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x;
+      for (int x = 0; x < smaller.x; ++x) {
+        const std::size_t left = 2 * x, right = std::min(2 * x + 1, size.x - 1);
+        for (int c = 0; c < channels; ++c) {
+          const auto at = [&](std::size_t pixel) { return unsigned{above[pixel * channels + c]}; };
+          const unsigned sum = at(top + left) + at(top + right) + at(bottom + left) + at(bottom + right);
+          next[(static_cast<std::size_t>(y) * smaller.x + x) * channels + c] =
+              static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, gray ? GL_R8 : GL_RGBA8, smaller.x, smaller.y, 0,
+                 gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+    below.swap(next);
+    above = below.data();
+    size = smaller;
+  }
+}
 
 }  // namespace
 
@@ -27,7 +61,7 @@ void GlDevice::Bind(const Texture* texture, Sampling sampling) {
   Uploaded& uploaded = Upload(*texture);
   // The smaller copies of a render texture would be stale in the next frame.
   if (texture->Pixels().empty()) sampling.mipmaps = false;
-  if (sampling.mipmaps && !std::exchange(uploaded.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (sampling.mipmaps && !std::exchange(uploaded.hasMipmaps, true)) UploadMipmaps(*texture);
   glBindSampler(0, samplers_[IndexOf(sampling)]);
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/base/Error.h"
 #include "platform/data/DataFile.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Workers.h"
 
 namespace zarvo {
 namespace {
@@ -21,30 +23,86 @@ struct RenderTextureRecord {
   void Describe(Fields& fields) { fields.Required("size", size); }
 };
 
+// Whether the file runs whole to its end: chunk after chunk, each of the length it gives, up to the last.
+// The picture inside is checked as it is decoded.
+bool IsWholePng(std::string_view bytes) {
+  constexpr std::size_t kSignature = 8, kFraming = 12;
+  const auto number = [bytes](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+  };
+  for (std::size_t at = kSignature; at + kFraming <= bytes.size();) {
+    const std::size_t length = number(at);
+    if (length > bytes.size() - at - kFraming) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += kFraming + length;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(AssetFile file) {
   const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
   const int length = static_cast<int>(file.bytes.size());
   int width = 0, height = 0;
-  if (!file.bytes.starts_with("\x89PNG") || !stbi_info_from_memory(bytes, length, &width, &height, nullptr)) {
+  if (!file.bytes.starts_with("\x89PNG") || !stbi_info_from_memory(bytes, length, &width, &height, nullptr) ||
+      !IsWholePng(file.bytes)) {
     throw ContentError(file.name, "this is no PNG picture");
   }
   if (!IsUsableSize(width, height)) throw ContentError(file.name, "the picture is too large");
-  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(bytes, length, &width, &height, nullptr, kChannels), stbi_image_free);
-  if (!decoded) throw ContentError(file.name, "the picture is damaged");
 
-  auto texture = std::make_shared<Texture>(width, height);
-  std::uint8_t* to = texture->pixels_.data();
-  for (int row = height - 1; row >= 0; --row) {
-    const stbi_uc* from = decoded.get() + static_cast<std::size_t>(row) * width * kChannels;
-    for (int x = 0; x < width; ++x, from += kChannels, to += kChannels) {
-      for (int i = 0; i < 3; ++i) to[i] = static_cast<std::uint8_t>((from[i] * from[3] + 127) / 255);
-      to[3] = from[3];
-    }
+  auto texture = std::shared_ptr<Texture>(new Texture());
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->decoding_ = std::make_shared<Decoding>();
+  texture->decoding_->file = std::move(file);
+  if (!Workers::OnMainThread()) {
+    // Another thread is already out of the way of the frames.
+    texture->TryDecode();
+    return texture;
   }
+  Workers::Run([weak = std::weak_ptr<Texture>(texture)] {
+    if (const std::shared_ptr<Texture> texture = weak.lock()) texture->TryDecode();
+  });
   return texture;
+}
+
+void Texture::FinishDecoding() const {
+  // Every texture is made as a changeable object; only its pixels are filled in here.
+  const_cast<Texture*>(this)->TryDecode();
+  decoding_->done.wait(false, std::memory_order_acquire);
+}
+
+void Texture::TryDecode() {
+  Decoding& decoding = *decoding_;
+  if (decoding.claimed.exchange(true, std::memory_order_acq_rel)) return;
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(decoding.file.bytes.data());
+  int width = 0, height = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(bytes, static_cast<int>(decoding.file.bytes.size()), &width, &height, nullptr,
+                            kChannels),
+      stbi_image_free);
+  pixels_.resize(static_cast<std::size_t>(width_) * height_ * kChannels);
+  if (!decoded || width != width_ || height != height_) {
+    // Left clear: the picture is drawn as nothing.
+    Log::Error("{}: the picture is damaged", decoding.file.name);
+  } else {
+    std::uint8_t* to = pixels_.data();
+    unsigned commonAlpha = 255;
+    for (int row = height - 1; row >= 0; --row) {
+      const stbi_uc* from = decoded.get() + static_cast<std::size_t>(row) * width * kChannels;
+      for (int x = 0; x < width; ++x, from += kChannels, to += kChannels) {
+        for (int i = 0; i < 3; ++i) to[i] = static_cast<std::uint8_t>((from[i] * from[3] + 127) / 255);
+        commonAlpha &= to[3] = from[3];
+      }
+    }
+    opaque_ = commonAlpha == 255;
+  }
+  decoding.file.bytes = {};
+  decoding.done.store(true, std::memory_order_release);
+  decoding.done.notify_all();
 }
 
 Texture::Texture(int width, int height, Format format)
@@ -54,6 +112,7 @@ Texture::Texture(int width, int height, Format format)
       pixels_(static_cast<std::size_t>(width) * height * (format == Format::Rgba ? kChannels : 1)) {}
 
 Color Texture::Pixel(int x, int y) const {
+  AwaitPixels();
   const std::size_t index = static_cast<std::size_t>(y) * width_ + x;
   const auto at = [this](std::size_t i) { return static_cast<float>(pixels_.at(i)) / 255; };
   if (format_ == Format::Gray) return {at(index), at(index), at(index)};
@@ -62,7 +121,9 @@ Color Texture::Pixel(int x, int y) const {
 }
 
 std::uint8_t* Texture::Edit() {
+  AwaitPixels();
   ++revision_;
+  opaque_ = false;
   return pixels_.data();
 }
 

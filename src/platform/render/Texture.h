@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@ namespace zarvo {
 
 // A picture in memory, always owned by a shared_ptr. It reaches the graphics card when it is first
 // drawn. Rows run from the bottom up, so (0, 0) is its bottom-left corner as on the screen.
+//
+// One loaded on the main thread knows its size at once, and its pixels are decoded by the engine's
+// workers; whoever asks for them first waits for them, or decodes them himself.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // Rgba colours are premultiplied by their opacity. Gray has one byte a pixel, read as red.
@@ -30,9 +34,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Vec2 Size() const { return {width_, height_}; }
   Format GetFormat() const { return format_; }
   // Empty for a RenderTexture.
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  const std::vector<std::uint8_t>& Pixels() const {
+    AwaitPixels();
+    return pixels_;
+  }
   // As stored, so premultiplied.
   Color Pixel(int x, int y) const;
+  // Known only of a loaded picture.
+  bool IsOpaque() const {
+    AwaitPixels();
+    return opaque_;
+  }
 
   // For a picture that changes, such as a video: what is written here is uploaded at the next draw.
   std::uint8_t* Edit();
@@ -47,9 +59,27 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int height_ = 1;
 
  private:
+  // What a loaded picture's decoding shares with the worker that may run it.
+  struct Decoding {
+    AssetFile file;
+    std::atomic<bool> claimed = false;
+    std::atomic<bool> done = false;
+  };
+
+  void AwaitPixels() const {
+    if (decoding_ && !decoding_->done.load(std::memory_order_acquire)) [[unlikely]]
+      FinishDecoding();
+  }
+  void FinishDecoding() const;
+  // Decodes the file unless another thread has begun to.
+  void TryDecode();
+
+  // Set for a loaded picture whose pixels may come later.
+  std::shared_ptr<Decoding> decoding_;
   Format format_ = Format::Rgba;
   std::vector<std::uint8_t> pixels_;
   unsigned revision_ = 0;
+  bool opaque_ = false;
 };
 
 // A picture that a camera draws into. As a resource it is a file such as {"size": [512, 512]}, and

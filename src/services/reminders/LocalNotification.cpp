@@ -15,6 +15,8 @@ namespace {
 constexpr const char* PN_ID = "vantrelo";
 constexpr std::array<int, LocalNotification::kCount> mLocalPushDays = {1, 3, 6};
 
+std::string NotifyKey(int index) { return fmt::format("NotifyID{}", index); }
+
 // How far the player is with one goal, and the word that says so in the reminder.
 struct Goal {
   bool reached;
@@ -80,10 +82,13 @@ void LocalNotification::AddAllNotifications() {
 
 void LocalNotification::AddNotification(int index, bool isCheat) {
   if (!MayRemind()) return;
+  // The debug menu's reminders come from a component whose texts were never built.
+  if (isCheat) InitNotificationInfo();
   SetupPN(index);
   const std::chrono::seconds day = isCheat ? std::chrono::seconds(10) : std::chrono::days(1);
   mNotification[index].fireTime = Device::Now() + day * mLocalPushDays[index];
-  KeyValueStore::SetInt(fmt::format("NotifyID{}", index), Notifications::Send(mNotification[index], PN_ID));
+  mNotifyID[index] = Notifications::Send(mNotification[index], PN_ID);
+  KeyValueStore::SetInt(NotifyKey(index), mNotifyID[index]);
 }
 
 void LocalNotification::InitNotificationInfo() {
@@ -114,6 +119,7 @@ void LocalNotification::SetupPN(int index) {
   notification.largeIcon = "icon_notification";
   notification.smallIcon = "icon_notification_small";
   notification.bigText = true;
+  if (KeyValueStore::HasKey(NotifyKey(index))) mNotifyID.at(index) = KeyValueStore::GetInt(NotifyKey(index));
 }
 
 }  // namespace zarvo

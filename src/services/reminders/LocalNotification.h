@@ -27,6 +27,7 @@ class LocalNotification final : public Component {
   void SetupPN(int index);
 
   std::array<Notification, kCount> mNotification;
+  std::array<int, kCount> mNotifyID{};  // as the device last numbered each reminder
   bool mIsRegistered = false;
 };
 

@@ -18,10 +18,15 @@ namespace {
 constexpr float ROTATE_SPEED = 150;  // degrees a second
 constexpr float MAX_SPEED_CAM = 6;   // on the first leg of the flight; half that on the others
 
-// Where the orbit starts, from the performer; x is mirrored for the other side. It ends once it has
-// come one unit nearer in depth on the far side.
-constexpr Vec3 kDrummerFraming{3, 4, -7};
-constexpr Vec3 kStandingFraming{3, 1.5f, -5};
+// Where the orbit starts, from the performer, by the side that it turns from: for the drummer (1)
+// higher and further out, beyond his kit, and for the others (2). It ends once the camera has come one
+// unit nearer in depth than LIMIT_ROTATE_Z on the far side.
+constexpr float LIMIT_ROTATE_Z_1 = -7;
+constexpr float LIMIT_ROTATE_Z_2 = -5;
+constexpr Vec3 LEFT_RIGHT_1{-3, 4, LIMIT_ROTATE_Z_1};
+constexpr Vec3 RIGHT_LEFT_1{3, 4, LIMIT_ROTATE_Z_1};
+constexpr Vec3 LEFT_RIGHT_2{-3, 1.5f, LIMIT_ROTATE_Z_2};
+constexpr Vec3 RIGHT_LEFT_2{3, 1.5f, LIMIT_ROTATE_Z_2};
 constexpr float kTiltUp = 10;
 
 // A waypoint counts as reached within the root of this.
@@ -204,13 +209,16 @@ void SpecialMoveCameras::DeactiveSequenceCamera() const {
 
 void SpecialMoveCameras::SetupCam4FreezeMotion() {
   freezeMotion = static_cast<FREEZE_MOTION>(Global<Random>().Range(1, ToInt(FREEZE_MOTION::COUNT)));
+  leftToRight = IsDrummer() ? LEFT_RIGHT_1 : LEFT_RIGHT_2;
+  rightToLeft = IsDrummer() ? RIGHT_LEFT_1 : RIGHT_LEFT_2;
   UpdateLookAt();
 }
 
 void SpecialMoveCameras::UpdateLookAt() const {
-  Vec3 framing = IsDrummer() ? kDrummerFraming : kStandingFraming;
-  if (freezeMotion == FREEZE_MOTION::LEFT_RIGHT) framing.x = -framing.x;
-  mainCamera->SetLocalPosition(focusingChar->GetCurPosition() + framing);
+  if (freezeMotion != FREEZE_MOTION::NONE) {
+    const Vec3 framing = freezeMotion == FREEZE_MOTION::LEFT_RIGHT ? leftToRight : rightToLeft;
+    mainCamera->SetLocalPosition(focusingChar->GetCurPosition() + framing);
+  }
   mainCamera->LookAt(focusingChar->Object().Position());
   mainCamera->SetLocalEulerAngles(mainCamera->LocalEulerAngles() - Vec3(kTiltUp, 0, 0));
 }
@@ -218,7 +226,7 @@ void SpecialMoveCameras::UpdateLookAt() const {
 bool SpecialMoveCameras::UpdateFreezeMotion() const {
   const Vec3 pivot = focusingChar->GetCurPosition();
   const Vec3 offset = mainCamera->LocalPosition() - pivot;
-  if (offset.z > (IsDrummer() ? kDrummerFraming : kStandingFraming).z + 1) return false;
+  if (offset.z > (IsDrummer() ? LIMIT_ROTATE_Z_1 : LIMIT_ROTATE_Z_2) + 1) return false;
 
   const float degrees =
       Time::Delta() * (freezeMotion == FREEZE_MOTION::RIGHT_LEFT ? ROTATE_SPEED : -ROTATE_SPEED);

@@ -85,6 +85,7 @@ class SpecialMoveCameras final : public SceneSingleton<SpecialMoveCameras> {
 
   SM_STATE smState = SM_STATE::NONE;
   FREEZE_MOTION freezeMotion = FREEZE_MOTION::NONE;
+  Vec3 leftToRight, rightToLeft;  // where the camera frames the performer, by the side of the orbit
   Handle<SceneObject> mainCamera;
   Handle<Character> focusingChar;
   Handle<DynamicCamera> flightPath_;

@@ -29,11 +29,8 @@ void Replace(Handle<T>& slot, const SceneObject* loaded) {
 
 void AnimationTimelineManager::Initialize() {
   tavoIsPlayingPiano = false;
-  const std::string song(Game::Instance().GetCurrentSongName());
-  const auto name = std::ranges::find_if(songTimelinesNames,
-                                         [&song](const std::string& code) { return Contains(song, code); });
-  Replace(_currentSongTimeline, Load(name != songTimelinesNames.end() ? *name : song));
-  Replace(_idleTimeline, Load(handIdle));
+  Replace(_currentSongTimeline, Load(SongTimelinePath()));
+  Replace(_idleTimeline, Load(songTimelinesInResPath + handIdle));
 
   CharactersController& band = *CharactersController::Instance();
   const UpdateVenueProfile* venue = UpdateVenueProfile::Instance();
@@ -171,8 +168,18 @@ void AnimationTimelineManager::Update() {
   if (IsSpecialMoveTimelinePlaying()) curr_SM_TimelinePlaying->UpdateTimeline();
 }
 
-SceneObject* AnimationTimelineManager::Load(std::string_view name) {
-  const std::string path = songTimelinesInResPath + std::string(name);
+std::vector<std::string> AnimationTimelineManager::SongTemplates() const {
+  return {SongTimelinePath(), songTimelinesInResPath + handIdle};
+}
+
+std::string AnimationTimelineManager::SongTimelinePath() const {
+  const std::string& song = Game::Instance().GetCurrentSongName();
+  const auto name = std::ranges::find_if(songTimelinesNames,
+                                         [&song](const std::string& code) { return Contains(song, code); });
+  return songTimelinesInResPath + (name != songTimelinesNames.end() ? *name : song);
+}
+
+SceneObject* AnimationTimelineManager::Load(std::string_view path) {
   try {
     SceneObject& copy = Instantiate(LoadTemplate(path), &Object());
     ReleaseTemplate(path);

@@ -19,6 +19,9 @@ class AnimationTimelineManager final : public SceneSingleton<AnimationTimelineMa
  public:
   // Loads the timelines of the selected song. Without them the band stands and the song plays on.
   void Initialize();
+  // The templates that Initialize copies for the selected song, which the loading thread may build
+  // beforehand: Initialize then only copies them, and releases them.
+  std::vector<std::string> SongTemplates() const;
   void StartTimelinesWithSchedule(float delay);
   void EndSong();
   void MyStop();
@@ -49,7 +52,8 @@ class AnimationTimelineManager final : public SceneSingleton<AnimationTimelineMa
 
  private:
   // A new copy of the template, as a child; null when it cannot be loaded.
-  SceneObject* Load(std::string_view name);
+  SceneObject* Load(std::string_view path);
+  std::string SongTimelinePath() const;
 
   std::vector<std::string> songTimelinesNames;
   std::string songTimelinesInResPath = "SongTimelinePrefabs/";

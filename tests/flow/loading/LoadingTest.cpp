@@ -4,6 +4,8 @@
 #include "flow/loading/LoadingManager.h"
 #include "performance/chart/GameData.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Templates.h"
+#include "stage/timelines/AnimationTimelineManager.h"
 #include "support/MenuScreenTest.h"
 
 namespace zarvo {
@@ -110,6 +112,26 @@ TEST_F(LoadingTest, SoDoABrokenChartAndABrokenSharedScene) {
   ExpectTheFirstSongToTurnBack();
   WriteResource("Scenes/CommonVenue.json", "{");
   ExpectTheFirstSongToTurnBack();
+}
+
+// The band's timelines for the song are built behind the loading screen; the performance only copies them.
+TEST_F(LoadingTest, TheSongsTimelinesAreBuiltBeforeThePerformanceStarts) {
+  LaunchToMenu();
+  const auto isBuilt = [](const std::string& path) {
+    Templates& templates = Global<Templates>();
+    const std::scoped_lock lock(templates.mutex);
+    return templates.byPath.contains(path);
+  };
+  ChooseSong("SD001");
+  Loader().StartLoadingToEnterAP();
+  ASSERT_TRUE(driver->WaitUntil([] { return Loader().IsStadiumLoaded(); }, 10));
+  const std::vector<std::string> paths = AnimationTimelineManager::Instance()->SongTemplates();
+  EXPECT_THAT(paths, testing::Each(testing::Truly(isBuilt)));
+
+  Play("until view INGAME 5\nuntil songTime 1");
+  EXPECT_THAT(paths, testing::Each(testing::Not(testing::Truly(isBuilt))));
+  EXPECT_GT(AnimationTimelineManager::Instance()->GetDurationTimeline(), 0);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(LoadingTest, ASecondStartIsIgnoredAndLeavingLetsTimeRun) {

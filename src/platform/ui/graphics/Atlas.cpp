@@ -15,12 +15,12 @@ constexpr int kLongestSide = 1024;
 
 // The mean of the square of `step` pixels a side that pixel (x, y) of a reduced copy stands for.
 glm::u8vec4 Reduced(const Texture& texture, int step, int x, int y) {
+  const std::vector<std::uint8_t>& pixels = texture.Pixels();
   glm::ivec4 sum(0);
   int count = 0;
   for (int row = y * step; row < std::min((y + 1) * step, texture.Height()); ++row) {
     for (int column = x * step; column < std::min((x + 1) * step, texture.Width()); ++column, ++count) {
-      const std::uint8_t* pixel =
-          &texture.Pixels()[static_cast<std::size_t>(row * texture.Width() + column) * 4];
+      const std::uint8_t* pixel = &pixels[static_cast<std::size_t>(row * texture.Width() + column) * 4];
       sum += glm::ivec4(pixel[0], pixel[1], pixel[2], pixel[3]);
     }
   }
