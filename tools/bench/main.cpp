@@ -31,7 +31,7 @@ int Main(int argc, char** argv) {
   Figures figures = Figures::object();
   for (const Measurement& measurement : measurements) {
     if (!chosen.empty() && std::ranges::count(chosen, measurement.name) == 0) continue;
-    const ScratchFolder data;
+    const ScratchFolder data("bench");
     measurement.run({.engine = {.contentFolders = {BAKED_CONTENT}, .dataFolder = data.Path()}}, figures);
     // What the game's threads freed goes back to the system, as if the next one ran in a new process.
     malloc_trim(0);

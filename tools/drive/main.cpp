@@ -6,6 +6,7 @@
 
 #include "drive/Driver.h"
 #include "drive/ScratchFolder.h"
+#include "drive/Words.h"
 #include "platform/engine/CommandLine.h"
 
 namespace zarvo {

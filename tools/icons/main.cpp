@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "career/outfits/CharacterCostume.h"
 #include "career/outfits/CostumeData.h"
 #include "core/catalogue/Records.h"
+#include "drive/ScratchFolder.h"
 #include "platform/base/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -141,18 +141,16 @@ void Bake(const std::filesystem::path& content, const std::string& member,
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string scratch = std::filesystem::temp_directory_path() / "zarvo-icons-XXXXXX";
-  if (argc != 3 || !mkdtemp(scratch.data())) {
-    fmt::print(stderr, "usage: bake_icons BAKED_CONTENT MEMBER\nIt needs a temporary folder.\n");
+  if (argc != 3) {
+    fmt::print(stderr, "usage: bake_icons BAKED_CONTENT MEMBER\n");
     return 1;
   }
-  int status = 0;
   try {
-    Bake(argv[1], argv[2], scratch);
+    const ScratchFolder scratch("icons");
+    Bake(argv[1], argv[2], scratch.Path());
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", argv[2], error.what());
-    status = 1;
+    return 1;
   }
-  std::filesystem::remove_all(scratch);
-  return status;
+  return 0;
 }

@@ -1,8 +1,7 @@
-#include <cstdlib>
-
 #include <CLI/CLI.hpp>
 
 #include "app/GameComponents.h"
+#include "drive/ScratchFolder.h"
 #include "platform/assets/Bundle.h"
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
@@ -163,18 +162,12 @@ int main(int argc, char** argv) {
   AddOptions(app, request);
   CLI11_PARSE(app, argc, argv);
 
-  std::string scratch = std::filesystem::temp_directory_path() / "zarvo-preview-XXXXXX";
-  if (!mkdtemp(scratch.data())) {
-    fmt::print(stderr, "{}: cannot be made\n", scratch);
-    return 1;
-  }
-  int status = 0;
   try {
-    Photograph(request, scratch);
+    const ScratchFolder scratch("preview");
+    Photograph(request, scratch.Path());
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
-    status = 1;
+    return 1;
   }
-  std::filesystem::remove_all(scratch);
-  return status;
+  return 0;
 }

@@ -1,8 +1,7 @@
-#include <cstdlib>
-
 #include <CLI/CLI.hpp>
 
 #include "app/GameComponents.h"
+#include "drive/ScratchFolder.h"
 #include "music/audio/Bundle.h"
 #include "music/audio/Vorbis.h"
 #include "music/score/Score.h"
@@ -150,18 +149,12 @@ int main(int argc, char** argv) {
   app.add_option("scores", request.scores, "Of its two songs")->required()->expected(2);
   CLI11_PARSE(app, argc, argv);
 
-  std::string scratch = std::filesystem::temp_directory_path() / "zarvo-shoot-XXXXXX";
-  if (!mkdtemp(scratch.data())) {
-    fmt::print(stderr, "{}: cannot be made\n", scratch);
-    return 1;
-  }
-  int status = 0;
   try {
-    Bake(request, scratch);
+    const ScratchFolder scratch("shoot");
+    Bake(request, scratch.Path());
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", request.scene, error.what());
-    status = 1;
+    return 1;
   }
-  std::filesystem::remove_all(scratch);
-  return status;
+  return 0;
 }

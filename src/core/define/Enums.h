@@ -50,9 +50,5 @@ template <BitSet E>
 constexpr bool HasAny(E set, E bits) {
   return ToInt(set & bits) != 0;
 }
-template <BitSet E>
-constexpr bool HasAll(E set, E bits) {
-  return (set & bits) == bits;
-}
 
 }  // namespace zarvo::Define

@@ -3,21 +3,11 @@
 #include <stdexcept>
 
 #include "core/catalogue/Sheet.h"
-#include "platform/device/Input.h"
+#include "core/runtime/TextUnderlay.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/graphics/Text.h"
-#include "platform/ui/screens/Popups.h"
 
 namespace zarvo {
-
-void BackKeyGuard::Update() {
-  if (timeBackKeyActive < TIME_BACK_KEY_ACTIVE) timeBackKeyActive += Time::UnscaledDelta();
-  if (Popups::AnyVisible()) timeBackKeyActive = 0;
-}
-
-bool BackKeyGuard::IsActiveBackKey() const {
-  return Input::KeyDown(Key::Escape) && timeBackKeyActive >= TIME_BACK_KEY_ACTIVE;
-}
 
 void GameUtils::Update() {
   backKey_.Update();

@@ -3,36 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/runtime/BackKeyGuard.h"
 #include "core/runtime/Singleton.h"
 #include "core/runtime/Timer.h"
 
 namespace zarvo {
 
 class Text;
-
-// A component that keeps copies of the label on its object in step with that label.
-class TextUnderlay {
- public:
-  virtual void UpdateText() = 0;
-  virtual void UpdateAlpha() = 0;
-
- protected:
-  ~TextUnderlay() = default;
-};
-
-// Keeps the back key from acting on a screen just after it has closed a popup.
-class BackKeyGuard {
- public:
-  static constexpr float TIME_BACK_KEY_ACTIVE = 0.5f;
-
-  // Once a frame.
-  void Update();
-  // The key went down in this frame, and no popup has been visible for a while.
-  bool IsActiveBackKey() const;
-
- private:
-  float timeBackKeyActive = 0;
-};
 
 // What all screens share: the back key's guard, and small services for labels and fades.
 class GameUtils final : public Singleton<GameUtils> {

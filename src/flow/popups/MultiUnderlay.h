@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/runtime/GameUtils.h"
+#include "core/runtime/TextUnderlay.h"
 
 namespace zarvo {
 

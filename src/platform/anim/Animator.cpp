@@ -43,10 +43,6 @@ float Animator::GetFloat(std::string_view parameter) const {
   return found != parameters_.end() ? found->second : 0;
 }
 
-float Animator::Fraction() const {
-  return current_ && current_->Length() > 0 ? time_ / current_->Length() : 1;
-}
-
 float Animator::Length(std::string_view state) const {
   const auto found = states_.find(state);
   return found != states_.end() ? found->second.Length() : 0;

@@ -28,8 +28,6 @@ class Animator final : public Component {
 
   bool HasState(std::string_view state) const { return states_.contains(state); }
   std::string_view CurrentState() const { return currentName_; }
-  // How far the current state has played; 1 at its end.
-  float Fraction() const;
   // In seconds; 0 for an unknown state.
   float Length(std::string_view state) const;
 

@@ -25,7 +25,6 @@ class AudioSource : public Component {
   MixerGroup Group() const { return group_; }
   void SetGroup(MixerGroup group);
   // Applies from the next start.
-  bool Loops() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
   void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
 

@@ -1,7 +1,5 @@
 #include "platform/device/Device.h"
 
-#include <ctime>
-
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -41,14 +39,6 @@ chrono::sys_seconds Device::Now() {
   const std::optional<chrono::sys_days> date = ParseDate(options.Setting("date"));
   if (!date && !options.virtualClock) return chrono::floor<chrono::seconds>(chrono::system_clock::now());
   return date.value_or(kVirtualDate) + kNoon + chrono::seconds(static_cast<long>(Time::UnscaledNow()));
-}
-
-chrono::seconds Device::UtcOffset() {
-  if (Global<EngineOptions>().virtualClock) return chrono::seconds(0);
-  const std::time_t now = chrono::system_clock::to_time_t(Now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return chrono::seconds(local.tm_gmtoff);
 }
 
 void Device::Vibrate(int milliseconds) { CurrentHost().Vibrate(milliseconds); }

@@ -37,8 +37,6 @@ class Device {
 
   // The wall clock. On the virtual clock it starts at a fixed date and follows the frames.
   static std::chrono::sys_seconds Now();
-  // Local time minus Now().
-  static std::chrono::seconds UtcOffset();
 
   static void Vibrate(int milliseconds);
   // Hands an http, https or mailto address to the system. False for any other, or when that fails.

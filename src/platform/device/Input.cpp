@@ -48,8 +48,6 @@ void Input::BindKeyToFlick(Key key, Vec2 from, Vec2 to) {
   StateOf(key).flickTo = to / Screen::Size();
 }
 
-void Input::UnbindKey(Key key) { StateOf(key).point.reset(); }
-
 void Input::UnbindKeys() {
   for (KeyState& state : Global<Input>().keys_) state.point.reset();
 }

@@ -37,7 +37,6 @@ class Input {
   // `to` a frame later and is lifted in the frame after that. Binding allocates nothing.
   static void BindKeyToPoint(Key key, Vec2 point);
   static void BindKeyToFlick(Key key, Vec2 from, Vec2 to);
-  static void UnbindKey(Key key);
   static void UnbindKeys();
   // The latest press was a key's, the back key aside, and not a finger's.
   static bool IsKeyboardInUse();

@@ -13,10 +13,7 @@ void Screen::SetResolution(int width, int height) {
   screen.scale_ = Clamp01(std::min(share.x, share.y));
 }
 
-void Screen::SetNeverSleep(bool neverSleep) {
-  Global<Screen>().neverSleep_ = neverSleep;
-  Device::CurrentHost().KeepAwake(neverSleep);
-}
+void Screen::SetNeverSleep(bool neverSleep) { Device::CurrentHost().KeepAwake(neverSleep); }
 
 void Screen::SetWindowSize(int width, int height) {
   Screen& screen = Global<Screen>();

@@ -28,7 +28,6 @@ class Screen {
 
   // While off, the screen sleeps as the system is set.
   static void SetNeverSleep(bool neverSleep);
-  static bool NeverSleeps() { return Global<Screen>().neverSleep_; }
 
   // For backends. Components hear of a new size at the start of the next frame.
   static void SetWindowSize(int width, int height);
@@ -47,7 +46,6 @@ class Screen {
   float dpi_ = 96;
   int refreshRate_ = 60;
   int targetFrameRate_ = 0;
-  bool neverSleep_ = false;
 };
 
 }  // namespace zarvo

@@ -5,7 +5,6 @@
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TextInput.h"
-#include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/graphics/UiParticles.h"
@@ -23,7 +22,7 @@ namespace zarvo {
 void AddUiComponents(ComponentTypes& types) {
   types.Add<Box, Canvas, Group, Layout, Mask, Reveal>();
   types.Add<Image, Text, UiParticles>();
-  types.Add<Blocker, Button, ScrollView, Slider, TextInput, Toggle>();
+  types.Add<Blocker, Button, ScrollView, Slider, TextInput>();
   types.Add<Popup, ScreenGraph>();
   // The screens are put away before any of them gets as far as its Start.
   types.RunFirst<ScreenGraph>();

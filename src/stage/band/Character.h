@@ -19,7 +19,6 @@ class Character : public Component {
   std::vector<Handle<SpecialMoveTimeline>> sm_timeline;
   Define::CHARACTERS charName = Define::CHARACTERS::UNKNOW;
 
-  Animator& GetAnimator() const { return *animator; }
   // His place on the stage.
   Vec3 GetCurPosition() const;
   // Puts him there, and makes it the place that he returns to.

@@ -1,8 +1,8 @@
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Pointers.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TextInput.h"
-#include "platform/ui/controls/Toggle.h"
 #include "platform/ui/layout/Box.h"
 #include "platform/ui/layout/Canvas.h"
 #include "support/UiTest.h"
@@ -140,14 +140,6 @@ TEST_F(ControlsTest, ASliderFollowsItsFingerBetweenItsEnds) {
   slider.SetValue(-80);
   slider.SetValue(-20);
   EXPECT_THAT(values, ElementsAre(-40, -80, 1, -20));
-}
-
-TEST_F(ControlsTest, AToggleShowsTheLookOfItsState) {
-  Load(R"({"name": "T", "Box": {"size": 200}, "Toggle": {"onLook": "On"}, "children": [{"name": "On"}]})");
-  EXPECT_FALSE(WorldRoot().Find("On")->IsActive());
-  Tap(kMiddle);
-  EXPECT_TRUE(The<Toggle>("T").IsOn());
-  EXPECT_TRUE(WorldRoot().Find("On")->IsActive());
 }
 
 TEST_F(ControlsTest, AnInputTakesOnlyWhatItAllowsAndOnlyWhileFocused) {

@@ -20,7 +20,6 @@ class TextInput final : public Control {
   const std::string& GetText() const { return text_; }
   void SetText(std::string_view text);
   void Focus();
-  bool IsFocused() const { return focused_; }
 
   void OnClick() override { Focus(); }
   bool IsTappable() const override { return true; }
