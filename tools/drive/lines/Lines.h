@@ -10,6 +10,7 @@ void AddCareerLines(Driver& driver);
 void AddDeviceLines(Driver& driver);
 void AddUiLines(Driver& driver);
 void AddPerformanceLines(Driver& driver);
+void AddProgressLines(Driver& driver);
 
 inline void AddAllLines(Driver& driver) {
   AddWatchingLines(driver);
@@ -17,6 +18,7 @@ inline void AddAllLines(Driver& driver) {
   AddDeviceLines(driver);
   AddUiLines(driver);
   AddPerformanceLines(driver);
+  AddProgressLines(driver);
 }
 
 }  // namespace zarvo
