@@ -11,6 +11,7 @@ void AddDeviceLines(Driver& driver);
 void AddUiLines(Driver& driver);
 void AddPerformanceLines(Driver& driver);
 void AddMonkeyLines(Driver& driver);
+void AddProgressLines(Driver& driver);
 
 inline void AddAllLines(Driver& driver) {
   AddWatchingLines(driver);
@@ -19,6 +20,7 @@ inline void AddAllLines(Driver& driver) {
   AddUiLines(driver);
   AddPerformanceLines(driver);
   AddMonkeyLines(driver);
+  AddProgressLines(driver);
 }
 
 }  // namespace zarvo
