@@ -9,7 +9,6 @@ namespace zarvo {
 namespace {
 
 using testing::AllOf;
-using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -30,8 +29,7 @@ TEST_F(MonkeyTest, PlaysWithoutACrashADeadEndOrLostProgress) {
     EXPECT_GE(report.kills, 1);
     EXPECT_GE(report.checks, 1);
     EXPECT_GE(report.songs, 1);
-    // The settings offer languages that have no texts yet, and say so in the log.
-    EXPECT_THAT(report.errors, Each(HasSubstr("Missing language pack")));
+    EXPECT_THAT(report.errors, IsEmpty());
   }
 }
 
@@ -41,7 +39,9 @@ TEST_F(MonkeyTest, FindsADeadEnd) {
   Launch();
   for (const char* field : {"view", "performance"})
     driver->AddField(field, [] { return nlohmann::json("NONE"); });
-  for (const char* field : {"tutorial", "songTime", "score", "misses", "coins", "discs"})
+  driver->AddField("chart", [] { return nlohmann::json(""); });
+  for (const char* field : {"tutorial", "songTime", "score", "misses", "coins", "discs", "outfits", "pieces",
+                            "moves", "facts", "specialMoves", "tiers"})
     driver->AddField(field, [] { return nlohmann::json(0); });
   EXPECT_THAT([&] { Monkey(*driver, 3).Play(10 * 60); },
               ThrowsMessage<DriveError>(
