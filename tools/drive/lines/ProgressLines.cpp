@@ -12,10 +12,8 @@ namespace zarvo {
 namespace {
 
 int CountOwned(const auto& items) {
-  return static_cast<int>(std::ranges::count_if(items, [](const auto* item) {
-    using enum Define::ITEM_STATUS;
-    return item->status == UNLOCK || item->status == DEFAULT || ToInt(item->status) == 1;
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(items, [](const auto* item) { return Define::IsOwned(item->status); }));
 }
 
 }  // namespace
