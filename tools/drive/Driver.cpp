@@ -92,13 +92,13 @@ void Driver::Run(std::istream& script, std::ostream& out) {
 }
 
 void Driver::LaunchAndRun(const DriveOptions& options, std::istream& script, std::ostream& out) {
-  std::optional<Driver> driver(std::in_place, options);
+  Driver driver(options);
+  driver.out_ = &out;
   ForEachLine(script, [&](std::string_view line) {
     if (Trim(line) == "relaunch") {
-      driver.emplace(options);
+      driver.Relaunch({});
     } else {
-      driver->out_ = &out;
-      driver->RunLine(line);
+      driver.RunLine(line);
     }
   });
 }
