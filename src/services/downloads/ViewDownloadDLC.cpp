@@ -6,6 +6,7 @@
 #include "core/text/Localization.h"
 #include "flow/state/Game.h"
 #include "flow/state/GameEventMgr.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "services/downloads/AssetBundleMgr.h"
@@ -35,12 +36,9 @@ void ViewDownloadDLC::SetState(STATE state) {
   progessBar->SetActive(state == DOWNLOADING);
 
   const Localization& texts = Localization::Instance();
-  if (state == CONFIRM_DOWNLOAD) {
-    std::string ask = texts.GetString("STR_DOWNLOAD_ASK");
-    if (const std::size_t at = ask.find("%s"); at != ask.npos)
-      ask.replace(at, 2, fmt::format("{:.2f}", totalDownloadSize));
-    textContent->SetText(ask);
-  }
+  if (state == CONFIRM_DOWNLOAD)
+    textContent->SetText(
+        ReplaceAll(texts.GetString("STR_DOWNLOAD_ASK"), "%s", fmt::format("{:.2f}", totalDownloadSize)));
   if (state == FINISH_DOWNLOAD) textContent->SetText(texts.GetString("STR_DOWNLOAD_DONE"));
   if (state == ERROR) textContent->SetText(texts.GetString(kErrorTexts[Index(errorType)]));
   if (state == INIT) {
