@@ -180,7 +180,7 @@ TEST_F(ServerTest, ASheetMadeByTheDocumentedCommandChangesTheCatalogueAtBoot) {
 }
 
 TEST_F(ServerTest, ARemoteMinimumStopsAnOlderGameAtTheSplash) {
-  server.Serve("/values", R"({"ForceUpdateVersion": "99.0.0", "ForceUpdateVersionAndroid": "1.0.0"})");
+  server.Serve("/values", R"({"ForceUpdateVersion": "1.1", "ForceUpdateVersionAndroid": "1.1"})");
   options.engine.settings["remote_url"] = server.Url() + "/values";
   Launch();
   Play("until view AGE_GATE 1\ntype 30\ntap Agree\nuntil popups PopupUpdate 10\nwait 10\nuntil view INIT 0");
