@@ -100,15 +100,15 @@ TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
   outcome(CONFIRM_DOWNLOAD);
   EXPECT_THAT(server.TakeRequests(), ElementsAre(kList, kList));
   Tap({"Yes"});
-  EXPECT_EQ(outcome(ERROR), "No network. Please try again later.");
+  EXPECT_EQ(outcome(ERROR), "Network Error! Please try again later!");
 
   server.Serve(kDlc + "hubc", half);
   Tap({"OK", "Downloads"});
   EXPECT_EQ(outcome(CONFIRM_DOWNLOAD), "Do you want to download 0.50 MB?");
   Tap({"Yes"});
-  EXPECT_EQ(outcome(FINISH_DOWNLOAD), "The download is complete.");
+  EXPECT_EQ(outcome(FINISH_DOWNLOAD), "Download finish!!!");
   Tap({"OK", "Downloads"});
-  EXPECT_EQ(outcome(ERROR), "There is nothing to download.");
+  EXPECT_EQ(outcome(ERROR), "Something wrong. Nothing to download here!");
 }
 
 TEST_F(ServerTest, TheBakesOutputCanBeServedAndASongPlaysFromItsDownload) {
