@@ -18,6 +18,9 @@
 #include "platform/text/Font.h"
 #include "platform/ui/layout/UiTree.h"
 #include "platform/ui/screens/Popups.h"
+#include "services/LoopbackServer.h"
+#include "services/downloads/AssetBundleData.h"
+#include "services/downloads/ViewDownloadDLC.h"
 
 namespace zarvo {
 namespace {
@@ -263,6 +266,47 @@ TEST_P(EveryTextFitsTest, EveryPopupShowsItsTextsAsItsCallersFillIt) {
     Popups::Show(name);
     look(name, "its own texts");
   }
+}
+
+TEST_P(EveryTextFitsTest, TheDownloadScreenSaysEachOfItsTextsWhole) {
+  using enum ViewDownloadDLC::STATE;
+  // Ten bundles of the largest size, 10 GB, more than a phone would take. The first stops halfway
+  // until the server ends.
+  const std::string dlc = "/2093/sites/zarvo_local/dlc/";
+  AssetBundleData offer;
+  for (const char* name : {"b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9"})
+    offer.list.push_back({name, std::uint64_t(1) << 30});
+  std::optional<LoopbackServer> server(std::in_place);
+  server->Serve(dlc + std::string(AssetBundleData::kFileName), offer.ToJson());
+  server->Serve(dlc + "b0", std::string(4096, 'x'), LoopbackServer::Fault::Stall);
+  options.engine.settings["content_url"] = server->Url();
+  options.engine.settings["http_timeout"] = "1";
+  Launch();
+  ReachMainMenu(*driver);
+  Play("wait 1");
+
+  const auto look = [this](ViewDownloadDLC::STATE state) {
+    ASSERT_TRUE(
+        driver->WaitUntil([state] { return FindComponent<ViewDownloadDLC>()->GetState() == state; }, 30));
+    Play("wait 0.5");
+    Look(fmt::format("the downloads, {}", EnumName(state)));
+  };
+  Tap({"Settings", "Downloads"});
+  look(CONFIRM_DOWNLOAD);
+  ASSERT_THAT(Label("Message"), testing::HasSubstr("10240.00"));
+  Tap({"Yes"});
+  look(DOWNLOADING);
+  server.reset();
+  look(ERROR);
+  EXPECT_EQ(Label("Message"), Localization::Instance().GetString("STR_DOWNLOAD_NO_NETWORK"));
+  // The other endings, whose causes the services' tests make.
+  ViewDownloadDLC& screen = *FindComponent<ViewDownloadDLC>();
+  for (const auto error : {Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE, Define::DLC_ERROR_TYPE::OTHER}) {
+    screen.OnDLCError(error);
+    look(ERROR);
+  }
+  screen.SetState(FINISH_DOWNLOAD);
+  look(FINISH_DOWNLOAD);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryTextFitsTest, testing::ValuesIn([] {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/catalogue/Database.h"
 #include "performance/ChartText.h"
 #include "performance/chart/ChartCell.h"
 #include "performance/chart/ChartReader.h"
+#include "platform/assets/Resources.h"
 #include "platform/base/Error.h"
+#include "support/EngineTest.h"
 
 namespace zarvo {
 namespace {
@@ -115,6 +118,66 @@ TEST_F(ChartTest, AMalformedChartNamesFileAndRowAndChangesNothing) {
     EXPECT_THAT([&] { ReadChart("Song.csv", c.first, song, counters); },
                 testing::ThrowsMessage<ContentError>(testing::StartsWith(c.second)));
     EXPECT_EQ(At(0).startTime, 1);
+  }
+}
+
+// With an engine, whose log the warnings go to.
+class ChartWarningTest : public EngineTest {
+ protected:
+  // The warnings of reading that chart.
+  std::vector<std::string> Read(std::string_view file, std::string_view text) {
+    log.clear();
+    ReadChart(file, text, song, counters);
+    return log;
+  }
+
+  SongInfo song{.colors = {COLORS::CYAN, COLORS::RED, COLORS::GREEN, COLORS::YELLOW}};
+  DragCounters counters;
+};
+
+TEST_F(ChartWarningTest, WhatCannotBeTakenInWholeIsNamedByFileRowAndFieldAndReadAsFarAsItGoes) {
+  // The file has the latest row first, so the last row given is row 1.
+  const struct {
+    std::vector<ChartRow> rows;
+    std::string warning;
+  } cases[] = {
+      {{{1, {"x1", "zq7"}}}, R"(row 1, field 2: the cell "zq7" is not a note, a lane change or both)"},
+      {{{1, {"x1"}}, {2, {"", "", "q1"}}},
+       R"(row 1, field 3: the cell "q1" is not a note, a lane change or both)"},
+      {{{1, {"x1"}}, {2, {"", "", "", "", "", " $1"}}},
+       R"(row 1, field 6: the cell " $1" is not a note, a lane change or both)"},
+      {{{1, {"x1zz"}}}, R"(row 1, field 1: the cell "x1zz" is not a note, a lane change or both)"},
+      {{{1, {"x1"}, ",,,,,,,S"}}, R"(row 1, field 14: the status "S" is none of s, e and w)"},
+      {{{1, {"$^1"}}, {2, {"^1"}}, {3, {"x1"}}},
+       R"(row 3, field 1: the chain that starts here never ends: no "@" comes after it)"},
+      {{{1, {"x1"}}, {2, {"", "", "", "", "$>1"}}, {3, {"", "", "", "", "", "@1"}}, {4, {"", "", "", "@1"}}},
+       "row 3, field 5: the chain that starts here ends 2 times"},
+      {{{1, {"x1"}}, {2, {"", "^1"}}, {3, {"", "@1"}}},
+       R"(row 1, field 2: this chain point has no head: no "$" comes before it)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(Read("Song.csv", ChartText(c.rows)), ElementsAre("Song.csv: " + c.warning));
+  }
+}
+
+TEST_F(ChartWarningTest, ABrokenCellOrChainStillReadsAsItAlwaysHas) {
+  Read("Song.csv",
+       ChartText({{1, {"x1", "zq7", "x2zz"}}, {2, {"", "", "", "$^1"}}, {3, {"", "", "", "^1"}}}));
+  EXPECT_TRUE(song.beats[1].beatDatas.empty());
+  EXPECT_EQ(song.beats[2].beatDatas.at(0).color, COLORS::RED);
+  EXPECT_EQ(song.beats[3].beatDatas.size(), 2);
+  EXPECT_TRUE(song.beats[3].beatDatas[0].isDragHeadNote);
+  EXPECT_NE(song.beats[3].beatDatas[0].dragNotesKey, 0);
+}
+
+TEST_F(ChartWarningTest, EveryShippedChartIsTakenInWhole) {
+  Database::LoadData();
+  const std::vector<std::string> charts = Resources::List("Difficulty");
+  for (const SongDifficulty& difficulty : Database::GetSongDifficulty())
+    EXPECT_THAT(charts, testing::Contains(difficulty.levelDesign));
+  for (const std::string& chart : charts) {
+    const AssetFile file = Resources::Read("Difficulty/" + chart + ".csv");
+    EXPECT_THAT(Read(file.name, file.bytes), testing::IsEmpty());
   }
 }
 

@@ -100,15 +100,15 @@ TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
   outcome(CONFIRM_DOWNLOAD);
   EXPECT_THAT(server.TakeRequests(), ElementsAre(kList, kList));
   Tap({"Yes"});
-  EXPECT_EQ(outcome(ERROR), "No network. Please try again later.");
+  EXPECT_EQ(outcome(ERROR), "Network Error! Please try again later!");
 
   server.Serve(kDlc + "hubc", half);
   Tap({"OK", "Downloads"});
   EXPECT_EQ(outcome(CONFIRM_DOWNLOAD), "Do you want to download 0.50 MB?");
   Tap({"Yes"});
-  EXPECT_EQ(outcome(FINISH_DOWNLOAD), "The download is complete.");
+  EXPECT_EQ(outcome(FINISH_DOWNLOAD), "Download finish!!!");
   Tap({"OK", "Downloads"});
-  EXPECT_EQ(outcome(ERROR), "There is nothing to download.");
+  EXPECT_EQ(outcome(ERROR), "Something wrong. Nothing to download here!");
 }
 
 TEST_F(ServerTest, TheBakesOutputCanBeServedAndASongPlaysFromItsDownload) {
@@ -180,7 +180,7 @@ TEST_F(ServerTest, ASheetMadeByTheDocumentedCommandChangesTheCatalogueAtBoot) {
 }
 
 TEST_F(ServerTest, ARemoteMinimumStopsAnOlderGameAtTheSplash) {
-  server.Serve("/values", R"({"ForceUpdateVersion": "99.0.0", "ForceUpdateVersionAndroid": "1.0.0"})");
+  server.Serve("/values", R"({"ForceUpdateVersion": "1.1", "ForceUpdateVersionAndroid": "1.1"})");
   options.engine.settings["remote_url"] = server.Url() + "/values";
   Launch();
   Play("until view AGE_GATE 1\ntype 30\ntap Agree\nuntil popups PopupUpdate 10\nwait 10\nuntil view INIT 0");

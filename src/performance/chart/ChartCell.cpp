@@ -36,29 +36,57 @@ char Take(std::string_view& text, std::string_view symbols) {
   return taken;
 }
 
+// The four optional groups of a cell, each 0 when absent. Reading stops at the first character that
+// fits no group.
+struct CellSymbols {
+  char change = 0, mark = 0, note = 0, digit = 0;
+  std::string_view unread;
+};
+
+CellSymbols ReadSymbols(std::string_view lowered) {
+  CellSymbols symbols;
+  symbols.change = Take(lowered, "*#");
+  symbols.mark = Take(lowered, "&$");
+  symbols.note = Take(lowered, "abcdefghijklmnopqrstuvwxyz<^>@");
+  symbols.digit = Take(lowered, "0123456789");
+  symbols.unread = lowered;
+  return symbols;
+}
+
+const NoteSymbol* FindNote(char symbol) {
+  const NoteSymbol* note = std::ranges::find(kNoteSymbols, symbol, &NoteSymbol::symbol);
+  return note == std::end(kNoteSymbols) ? nullptr : note;
+}
+
 }  // namespace
 
 std::optional<BeatData> ParseLine(int column, std::string_view cell, float time, AppearLanesData& change) {
   const std::string lowered = ToLower(Trim(cell));
-  std::string_view rest = lowered;
+  const CellSymbols symbols = ReadSymbols(lowered);
 
-  if (const char fold = Take(rest, "*#")) change.AppearLanesList.push_back(fold == '#' ? column : -column);
-  const char mark = Take(rest, "&$");
-  const NoteSymbol* note = std::ranges::find(kNoteSymbols, rest.empty() ? 0 : rest[0], &NoteSymbol::symbol);
-  if (note == std::end(kNoteSymbols)) return std::nullopt;
+  if (symbols.change) change.AppearLanesList.push_back(symbols.change == '#' ? column : -column);
+  const NoteSymbol* note = FindNote(symbols.note);
+  if (!note) return std::nullopt;
 
   if (note->kind == Kind::SWIPE) change.linkToNote = true;
   const bool isTail = note->drag == Drag::DRAG_END;
   return BeatData{.type = note->kind,
                   .startTime = isTail ? BeatData::kNoTime : time,
                   .endTime = isTail ? time : BeatData::kNoTime,
-                  .color = ParseColor(rest.substr(1, 1)),
+                  .color = ParseColor(std::string_view(&symbols.digit, symbols.digit ? 1 : 0)),
                   .swipe = note->swipe,
-                  .swipeAnyPlane = mark == '&',
-                  .isDragBeat = note->kind == Kind::DRAG || mark == '$',
-                  .isDragHeadNote = mark == '$',
+                  .swipeAnyPlane = symbols.mark == '&',
+                  .isDragBeat = note->kind == Kind::DRAG || symbols.mark == '$',
+                  .isDragHeadNote = symbols.mark == '$',
                   .isDragTailNote = isTail,
                   .dragDirection = note->drag};
+}
+
+bool IsWholeCell(std::string_view cell) {
+  const std::string lowered = ToLower(Trim(cell));
+  const CellSymbols symbols = ReadSymbols(lowered);
+  if (!symbols.unread.empty()) return false;
+  return FindNote(symbols.note) || (!symbols.mark && !symbols.note && !symbols.digit);
 }
 
 Define::COLORS ParseColor(std::string_view digit) {

@@ -8,6 +8,7 @@
 #include "performance/chart/ChartCell.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Log.h"
 
 namespace zarvo {
 namespace {
@@ -49,28 +50,38 @@ void SortDragNote(Notes& points, bool onSide, DragCounters& counters) {
   }
 }
 
-// Takes a chart's rows as the file has them, from the end of the song to its start.
+// Takes a chart's rows as the file has them, from the end of the song to its start. What it cannot
+// take in whole it reads as far as it goes, and warns of, naming the file, the row and the field.
 class ChartReader {
  public:
-  ChartReader(SongInfo& song, DragCounters& counters) : song_(song), counters_(counters) {}
+  ChartReader(std::string_view file, SongInfo& song, DragCounters& counters)
+      : file_(file), song_(song), counters_(counters) {}
 
-  void ReadRow(float time, Fields fields) {
+  // `row` counts the file's lines from 1.
+  void ReadRow(int row, float time, Fields fields) {
+    row_ = row;
     if (Contains(fields.back(), "End")) song_.tutorialMarks.push_back(time);
     ReadStatuses(time, fields.subspan(kFirstStatusField));
 
     AppearLanesData change;
-    Notes row;
+    Notes notes;
     for (int lane = 0; lane < kLaneCount; ++lane) {
-      if (const auto note = ParseLine(lane + 1, fields[1 + lane], time, change))
-        row.push_back(&Add(*note, lane));
+      const std::string_view cell = fields[1 + lane];
+      if (!IsWholeCell(cell))
+        Warn(row_, 1 + lane, fmt::format("the cell \"{}\" is not a note, a lane change or both", cell));
+      if (const auto note = ParseLine(lane + 1, cell, time, change)) notes.push_back(&Add(*note, lane));
     }
-    MarkDualNotes(row);
+    MarkDualNotes(notes);
     CloseChains();
-    if (!change.AppearLanesList.empty()) AddLaneChange(std::move(change), row);
+    if (!change.AppearLanesList.empty()) AddLaneChange(std::move(change), notes);
   }
 
   // Turns everything round to playing order. False when there is no note to start with.
   bool SaveBeatData() {
+    for (const OpenChain& chain : openChains_) {
+      if (!chain.points.empty())
+        Warn(chain.first.row, chain.first.field, "this chain point has no head: no \"$\" comes before it");
+    }
     for (int lane = 0; lane < kLaneCount; ++lane) {
       std::vector<BeatData> notes(lanes_[lane].rbegin(), lanes_[lane].rend());
       for (std::size_t i = 1; i < notes.size(); ++i) {
@@ -92,6 +103,10 @@ class ChartReader {
       const std::string_view cell = cells[column];
       if (cell == "s" || cell == "w") song_.charactersStatus[column].startTime.push_back(time);
       if (cell == "e" || cell == "w") song_.charactersStatus[column].endTime.push_back(time);
+      if (!cell.empty() && cell != "s" && cell != "e" && cell != "w") {
+        Warn(row_, static_cast<int>(kFirstStatusField + column),
+             fmt::format("the status \"{}\" is none of s, e and w", cell));
+      }
     }
   }
 
@@ -103,8 +118,10 @@ class ChartReader {
     if (note.isDragBeat) {
       note.dragIndex = lane;
       OpenChain& chain = openChains_[lane >= kLaneCount / 2];
+      if (chain.points.empty()) chain.first = {row_, 1 + lane};
       chain.points.push_back(&note);
-      chain.hasHead |= note.isDragHeadNote;
+      chain.tails += note.isDragTailNote;
+      if (note.isDragHeadNote) chain.headField = 1 + lane;
     }
     return note;
   }
@@ -112,10 +129,21 @@ class ChartReader {
   // A chain is read from its tail, so the row of its head completes it.
   void CloseChains() {
     for (const bool onSide : {false, true}) {
-      if (!openChains_[onSide].hasHead) continue;
-      SortDragNote(openChains_[onSide].points, onSide, counters_);
-      openChains_[onSide] = {};
+      OpenChain& chain = openChains_[onSide];
+      if (!chain.headField) continue;
+      // Its player would miss a point that he cannot reach.
+      if (chain.tails != 1) {
+        Warn(row_, chain.headField,
+             chain.tails == 0 ? "the chain that starts here never ends: no \"@\" comes after it"
+                              : fmt::format("the chain that starts here ends {} times", chain.tails));
+      }
+      SortDragNote(chain.points, onSide, counters_);
+      chain = {};
     }
+  }
+
+  void Warn(int row, int field, std::string_view what) const {
+    Log::Warning("{}: row {}, field {}: {}", file_, row, field, what);
   }
 
   // The swipes of a row of one or two notes become the mighty swipes that perform its change.
@@ -145,11 +173,18 @@ class ChartReader {
     return true;
   }
 
+  // The points of one half of the board since its last head, the latest first.
   struct OpenChain {
     Notes points;
-    bool hasHead = false;
+    int tails = 0;
+    int headField = 0;  // 0 until the head is read
+    struct {
+      int row = 0, field = 0;
+    } first;  // the cell of its latest point
   };
 
+  std::string_view file_;
+  int row_ = 0;
   SongInfo& song_;
   DragCounters& counters_;
   std::array<std::deque<BeatData>, kLaneCount> lanes_;  // a deque leaves its notes where they are
@@ -168,7 +203,7 @@ float RowTime(Fields fields) {
 
 void ReadChart(std::string_view file, std::string_view text, SongInfo& song, DragCounters& counters) {
   SongInfo read{song.songName, song.difficultFile, song.audios, song.audiosClip, song.colors};
-  ChartReader reader(read, counters);
+  ChartReader reader(file, read, counters);
 
   int row = 0;
   for (std::string_view line : Split(text, '\n')) {
@@ -178,7 +213,7 @@ void ReadChart(std::string_view file, std::string_view text, SongInfo& song, Dra
 
     const std::vector<std::string_view> fields = Split(line, ',');
     try {
-      reader.ReadRow(RowTime(fields), fields);
+      reader.ReadRow(row, RowTime(fields), fields);
     } catch (const std::invalid_argument& error) {
       throw ContentError(fmt::format("{}: row {}", file, row), error.what());
     }

@@ -5,25 +5,34 @@
 namespace zarvo {
 namespace {
 
-TEST(ForcedUpdateTest, TheGameMustBeOlderByItsDigitsAndByItsNumbers) {
+TEST(ForcedUpdateTest, TheGameUpdatesWhenItIsOlderThanTheNewerOfBothMinimumsNumberByNumber) {
   const struct {
     std::string_view app, minimum, android;
     bool mustUpdate;
   } kCases[] = {
-      {"1.0.0", "1.0.1", "1.0.0", true},
-      {"1.0.0", "0.0.0", "1.2.0", true},
-      {"1.9.9", "1.10.0", "1.0.0", true},
-      {"1.0.0", "1.0.0", "1.0.0", false},
-      {"1.2.5", "1.2.0", "1.3", false},     // 120 outweighs 13
-      {"2.0.0", "1.10.0", "1.0.0", false},  // 200 is less than 1100
-      {"1.2", "1.2.0", "1.0.0", false},
-      {"1.0.0", "9.0.0", "", false},
-      {"1.0.0", "", "9.0.0", false},
-      {"1.0.0", "9.0.0", "soon", false},
-      {"1.0.0", "9.0.0", "99999999999999999999999", false},
+      {"1.0.0", "1.1", "1.1", true},      {"1.2.5", "1.2.0", "1.3", true},  {"1.11", "1.10.0", "2.0", true},
+      {"1.9.9", "1.10", "1.0", true},     {"1.9.5", "1.9", "1.10.0", true}, {"1.0.0", "1.0.1", "1.0.0", true},
+      {"1.0.0", "0.0.0", "1.2.0", true},  {"1.0.0", "1.0.0.1", "0", true},  {"2.0.0", "1.10.0", "1.9", false},
+      {"1.0.0", "1.0.0", "1.0.0", false}, {"1.2", "1.2.0", "1.0.0", false}, {"1.2.0", "1.2", "1.2", false},
+      {"1.010", "1.9", "01.0", false},    {" 1.0 ", "1.0", "1.0\r", false},
   };
   for (const auto& [app, minimum, android, mustUpdate] : kCases) {
     EXPECT_EQ(MustUpdate(app, minimum, android), mustUpdate) << app << ", " << minimum << ", " << android;
+  }
+}
+
+TEST(ForcedUpdateTest, NumbersBeyondAnyIntegerTypeStillCompare) {
+  EXPECT_TRUE(MustUpdate("1.0.0", "99999999999999999999999", "1.0"));
+  EXPECT_TRUE(MustUpdate("1.18446744073709551616", "1.18446744073709551617", "0"));
+  EXPECT_FALSE(MustUpdate("1.18446744073709551617", "1.018446744073709551617", "0"));
+  EXPECT_FALSE(MustUpdate("100000000000000000000000", "99999999999999999999999", "1"));
+}
+
+TEST(ForcedUpdateTest, AMissingOrMalformedVersionForcesNothing) {
+  for (const std::string_view bad : {"", "soon", "9.x", "9..0", ".9", "9.", "-9", "+9", "9 .0", "9.0-beta"}) {
+    EXPECT_FALSE(MustUpdate("1.0.0", bad, "9.0")) << bad;
+    EXPECT_FALSE(MustUpdate("1.0.0", "9.0", bad)) << bad;
+    EXPECT_FALSE(MustUpdate(bad, "9.0", "9.0")) << bad;
   }
 }
 
