@@ -127,6 +127,20 @@ TEST_F(WardrobeTest, ASecondTapTakesTheWornAccessoryOffButOnlyEndsThePreviewOfAn
   EXPECT_EQ(Outfit(3).GetAccessoryID(), "TA_Amber");
 }
 
+// A board where nothing is worn or looked at, such as a single accessory for sale, has no name to show.
+TEST_F(WardrobeTest, TheNamePlateShowsOnlyWhileSomethingIsChosen) {
+  Tap({"Band", "Ulvo", "Edit", "Accessories"});
+  EXPECT_FALSE(Find("Footer").IsActive());
+  Tap({"UA_Round"});
+  EXPECT_TRUE(Find("Footer").IsActive());
+  EXPECT_EQ(Label("Name"), FittingRoom::Instance().NameOf("UA_Round"));
+  Tap({"UA_Round"});
+  EXPECT_FALSE(Find("Footer").IsActive());
+  Tap({"Tops"});
+  EXPECT_TRUE(Find("Footer").IsActive());
+  EXPECT_NE(Label("Name"), "");
+}
+
 TEST_F(WardrobeTest, AnotherTabDropsThePreviewAndTwoQuickTabsFillTheBoardOnce) {
   Tap({"Band", "Edit", "TT_Store"});
   EXPECT_TRUE(ModelWears("TT_Store"));

@@ -101,6 +101,9 @@ void ViewCustomization::Select(int index) {
   if (item) item->SetSelect();
   itemID = item ? item->Record().ID : "";
   textName_->SetText(Room().NameOf(itemID));
+  // With nothing worn or looked at there is neither a name nor an offer to show. An empty board is one
+  // about to be dealt, whose plate waits for it rather than blink.
+  if (!items_.empty()) namePlate_->SetActive(item != nullptr);
 }
 
 void ViewCustomization::UpdateBoardItemStatus() {

@@ -106,6 +106,7 @@ void ViewCustomization::Describe(Fields& fields) {
   fields.Required("boardItem", boardItem);
   fields.Required("grids", grids_);
   fields.Required("itemTemplate", itemTemplate_);
+  fields.Required("namePlate", namePlate_);
   fields.Required("listSMItemSprites", listSMItemSprites);
   fields.Required("titlePurchase", titlePurchase);
   fields.Required("titlePurchaseSM", titlePurchaseSM);

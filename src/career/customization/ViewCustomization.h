@@ -102,6 +102,7 @@ class ViewCustomization final : public WardrobeScreen {
   Handle<Layout> boardItem;
   std::vector<Grid> grids_;
   Handle<CustomizationItem> itemTemplate_;
+  Handle<SceneObject> namePlate_;  // under the board, with the name and the offer
   std::array<Asset<ItemSprites>, Define::kMemberCount> listSMItemSprites;
   Handle<SceneObject> titlePurchase;
   Handle<Text> titlePurchaseSM;

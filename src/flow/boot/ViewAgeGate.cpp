@@ -98,6 +98,10 @@ void ViewAgeGate::Start() {
   mGoogleRequirementsTxt->SetActive(false);
   mAcceptAndPlayBtn->SetActive(false);
   mInputFieldAge->onEndEdit.Add(*this, [this] { ValueChangeCheck(); });
+  // Typed keys end no edit, so the request goes as soon as an age is there, as it does for the keypad.
+  mInputFieldAge->onChange.Add(*this, [this] {
+    if (TypedAge().value_or(0) >= 1) mRequestInputAgeTxt->SetActive(false);
+  });
 }
 
 void ViewAgeGate::Update() {

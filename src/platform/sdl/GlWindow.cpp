@@ -57,7 +57,9 @@ GlWindow::GlWindow(Kind kind, int width, int height) : video_(PrepareVideo(kind)
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // A window on the display is shown by its owner, once it has a place there.
+  const Uint32 hidden = kind == Kind::OnDisplay ? SDL_WINDOW_HIDDEN : 0;
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | hidden;
   window_.reset(
       SDL_CreateWindow("Zarvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));

@@ -6,7 +6,8 @@
 
 namespace zarvo {
 
-// A window with an OpenGL ES 3.0 context, which is current on the thread that made it.
+// A window with an OpenGL ES 3.0 context, which is current on the thread that made it. One on the
+// display starts hidden.
 class GlWindow {
  public:
   enum class Kind { OnDisplay, Offscreen };

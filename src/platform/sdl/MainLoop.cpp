@@ -1,7 +1,10 @@
 #include "platform/sdl/MainLoop.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
+
+#include <glm/common.hpp>
 
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
@@ -13,6 +16,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/WindowFit.h"
 
 namespace zarvo {
 namespace {
@@ -20,8 +24,25 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-constexpr glm::ivec2 kFirstSize(1280, 720);
+constexpr glm::ivec2 kLargestFirstSize(1280, 720);
 constexpr glm::ivec2 kSmallestSize(640, 360);
+
+// Gives the window its first place and size on the display that it opens on, and shows it. A display
+// smaller than the smallest window lowers that limit to what fits.
+void PlaceAndShow(SDL_Window* window) {
+  const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  SDL_Rect free{};
+  if (SDL_GetDisplayUsableBounds(display, &free) == 0 || SDL_GetDisplayBounds(display, &free) == 0) {
+    const DesktopRect place = FitWindow({{free.x, free.y}, {free.w, free.h}}, kLargestFirstSize);
+    SDL_SetWindowSize(window, place.size.x, place.size.y);
+    SDL_SetWindowPosition(window, place.position.x, place.position.y);
+    const glm::ivec2 smallest = glm::min(kSmallestSize, place.size);
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+  } else {
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+  }
+  SDL_ShowWindow(window);
+}
 
 // At the display's own rate the swap does the waiting. The limit then lies a little above that rate, and
 // only holds back a window whose swap does not wait: a hidden one, or one without vertical sync.
@@ -35,8 +56,8 @@ Clock::duration ShortestFrame() {
 }  // namespace
 
 void RunInWindow(EngineOptions options, const std::function<void()>& launch) {
-  const GlWindow window(GlWindow::Kind::OnDisplay, kFirstSize.x, kFirstSize.y);
-  SDL_SetWindowMinimumSize(window.Get(), kSmallestSize.x, kSmallestSize.y);
+  const GlWindow window(GlWindow::Kind::OnDisplay, kLargestFirstSize.x, kLargestFirstSize.y);
+  PlaceAndShow(window.Get());
   // A late frame tears rather than waits for the next refresh, where the driver can do that.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   SdlHost host;

@@ -51,6 +51,29 @@ class BootTest : public MenuScreenTest {
   }
 };
 
+// The field is the screen's only one, so keys go into it without a tap, also after a tap elsewhere.
+TEST_F(BootTest, TheAgeIsTypedWithoutATapAndTheRequestGoesOnceThereIsOne) {
+  Launch();
+  Play("until view AGE_GATE 1\ntap Agree\nwait 0.5");
+  EXPECT_TRUE(Find("STR_AGE_REQUEST").IsActive());
+  Play("type 0\nwait 0.1");
+  EXPECT_TRUE(Find("STR_AGE_REQUEST").IsActive());
+  Play("key Backspace\ntype 30\nwait 0.1");
+  EXPECT_EQ(Label("Age/Typed"), "30");
+  EXPECT_FALSE(Find("STR_AGE_REQUEST").IsActive());
+  Play("tap Agree\nuntil view INIT 1");
+  EXPECT_EQ(ProfileMgr::Instance().Age(), 30);
+}
+
+// Once a child's age is agreed to, the field that holds it takes no more keys.
+TEST_F(BootTest, AChildsAgreedAgeCannotBeTypedOver) {
+  Launch();
+  Play("until view AGE_GATE 1\ntype 10\ntap Agree\ntype 0\nkey Backspace\nkey Backspace\nwait 0.1");
+  EXPECT_EQ(Label("Age/Typed"), "10");
+  Play("tap AcceptAndPlay\nuntil view INIT 1");
+  EXPECT_EQ(ProfileMgr::Instance().Age(), 0);
+}
+
 TEST_F(BootTest, AnAdultsAttributionIsSentOnceAndWaitsForTheNetwork) {
   options.engine.settings["online"] = "false";
   AnswerAgeGate(30);

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/text/Localization.h"
@@ -8,6 +9,7 @@
 #include "performance/notes/Note.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/layout/UiTree.h"
 
 namespace zarvo {
 namespace {
@@ -125,6 +127,47 @@ TEST_F(TutorialHandsTest, TheIndicatorNamesTheKeyOnlyWhileTheKeyboardIsInUse) {
   FollowTo(9);
   Play("wait 1.5");
   EXPECT_EQ(NamedKeys(), "RU");
+}
+
+// The screen rectangle around an object of the UI.
+Rect ScreenBounds(const SceneObject& object) {
+  const Placement placement = UiTree::PlacementOf(object);
+  return placement.Bounds(placement.rect);
+}
+
+// The hand that points at Easy on a song's page keeps off the page's other rows, which say what is won on
+// them, and off the tour's poster; at the screen's usual shapes and all through its poke.
+TEST_F(TutorialHandsTest, TheHandOnASongsEasyButtonCoversNoOtherRowAndNotThePoster) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    options.width = width;
+    options.height = height;
+    options.engine.dataFolder = folder / fmt::format("data at {}x{}", width, height);
+    LaunchAsNewPlayer();
+    Play("robot touch 0");
+    for (const int step : {24, 49}) {
+      FollowTo(step);
+      Play("wait 1");
+      const auto& pages = Find("Carousel/Pages").Children();
+      const auto pointedAt = std::ranges::find_if(
+          pages, [](const auto& page) { return page->Find("Easy/PointingHand")->IsActive(); });
+      ASSERT_NE(pointedAt, pages.end()) << "at step " << step;
+      const SceneObject& page = **pointedAt;
+      const SceneObject& hand = *page.Find("Easy/PointingHand/Arm/Hand");
+      // The most of each that the hand covers in a second, in pixels.
+      std::map<std::string, Vec2> covered;
+      for (int frame = 0; frame < 60; ++frame, Play("wait 0.02")) {
+        for (const char* other : {"Medium", "Hard", "HardLocked", "VenueCover"}) {
+          const SceneObject& row = *page.Find(other);
+          const Vec2 shared = Overlap(ScreenBounds(row), ScreenBounds(hand)).Size();
+          if (row.IsActive() && shared.x > 0 && shared.y > 0)
+            covered[other] = glm::max(covered[other], shared);
+        }
+      }
+      for (const auto& [other, shared] : covered)
+        ADD_FAILURE() << width << "x" << height << " at step " << step << ": over " << other << " by "
+                      << shared.x << " x " << shared.y << " px";
+    }
+  }
 }
 
 TEST_F(TutorialHandsTest, EveryPopupHasItsText) {

@@ -161,5 +161,28 @@ TEST_F(ControlsTest, AnInputTakesOnlyWhatItAllowsAndOnlyWhileFocused) {
   EXPECT_EQ(The<TextInput>("Name").GetText(), "a");
 }
 
+TEST_F(ControlsTest, TheOnlyInputKeepsItsKeysAfterATouchElsewhereUntilItIsNoLongerInteractable) {
+  Load(
+      R"({"name": "Age", "Box": {"size": 200}, "Text": {}, "TextInput": {"label": ".", "autoFocus": true}})");
+  TextInput& age = The<TextInput>("Age");
+  int edits = 0;
+  age.onEndEdit.Add(age, [&edits] { ++edits; });
+  const auto type = [this](std::string_view text) {
+    Global<Input>().Type(text);
+    Step();
+  };
+  type("1");
+  Tap({50, 50});
+  type("2");
+  Global<Input>().PressKey(Key::Return);
+  Step();
+  type("3");
+  age.interactable = false;
+  Step();
+  type("4");
+  EXPECT_EQ(age.GetText(), "123");
+  EXPECT_EQ(edits, 2);
+}
+
 }  // namespace
 }  // namespace zarvo

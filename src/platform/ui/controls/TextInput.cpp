@@ -46,6 +46,7 @@ void TextInput::OnEnable() {
 }
 
 void TextInput::Update() {
+  if (!interactable) Blur();
   if (!focused_) return;
   if (!Input::Text().empty() || Input::KeyDown(Key::Backspace)) SetText(Edited());
   if (caret_) {
@@ -53,7 +54,7 @@ void TextInput::Update() {
     caret_->SetLocalPosition(Vec3(label_->EndPoint(rect) - rect.Center(), 0));
   }
   if (Input::KeyDown(Key::Return) || TouchedElsewhere()) {
-    Blur();
+    if (!autoFocus_) Blur();
     onEndEdit(std::string_view(text_));
   }
 }

@@ -10,7 +10,9 @@ namespace zarvo {
 class Text;
 
 // A line of text that the player types. A tap gives it the keyboard; Return, a touch elsewhere or its
-// hiding takes it away.
+// hiding takes it away. A field with `autoFocus` is the only one on its screen: it has the keyboard
+// whenever it is shown, and Return or a touch elsewhere only ends an edit. A field that is not
+// interactable takes no keys.
 class TextInput final : public Control {
  public:
   // Both with the text: after every change, and when it loses the keyboard to the player's doing.
