@@ -1,7 +1,9 @@
 #include "platform/base/OrderedJson.h"
 
-#include <memory>
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,9 +13,73 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Builds the tree from the parser's events. The open tables and lists are held by address, which stays
-// good: a value gets no sibling while it is open. A table finds its keys by a hash once it has more
-// than a few.
+// The members of a table that is being read, with their keys found by a hash once there are more than a
+// few. The positions of the keys are kept, since the keys move as the list grows.
+class Members {
+ public:
+  void Clear() {
+    list.clear();
+    slots_.clear();
+  }
+
+  // The position of `key`, which is added at the end unless it is there already.
+  std::size_t Add(Json::string_t& key) {
+    if (slots_.empty() && list.size() < kSearched) {
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].first == key) return i;
+      }
+    } else {
+      if (slots_.empty() || 2 * (list.size() + 1) > slots_.size()) Rehash();
+      const std::size_t hash = Hash(key);
+      std::size_t slot = hash & (slots_.size() - 1);
+      for (; slots_[slot].at != 0; slot = (slot + 1) & (slots_.size() - 1)) {
+        if (slots_[slot].tag == Tag(hash) && list[slots_[slot].at - 1].first == key)
+          return slots_[slot].at - 1;
+      }
+      slots_[slot] = {static_cast<std::uint32_t>(list.size() + 1), Tag(hash)};
+    }
+    list.emplace_back(std::move(key), nullptr);
+    return list.size() - 1;
+  }
+
+  std::vector<std::pair<Json::string_t, Json>> list;
+
+ private:
+  // Up to this many members a table is searched from its start, which is quicker than hashing.
+  static constexpr std::size_t kSearched = 16;
+
+  // Where a member is, and bits of its hash that the position in the table does not tell.
+  struct Slot {
+    std::uint32_t at = 0;  // position + 1, or 0 for none
+    std::uint32_t tag = 0;
+  };
+
+  static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+  static std::uint32_t Tag(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+  void Rehash() {
+    slots_.assign(std::bit_ceil(4 * (list.size() + 1)), {});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::size_t hash = Hash(list[i].first);
+      std::size_t slot = hash & (slots_.size() - 1);
+      while (slots_[slot].at != 0) slot = (slot + 1) & (slots_.size() - 1);
+      slots_[slot] = {static_cast<std::uint32_t>(i + 1), Tag(hash)};
+    }
+  }
+
+  std::vector<Slot> slots_;  // as many as a power of 2
+};
+
+// A table or list that is being read. Its values are gathered here and become one value of the tree when
+// it closes, so no value is copied as its table grows, and a table is made with room for all its members.
+struct Open {
+  bool isTable = false;
+  Members members;
+  std::size_t valueAt = 0;  // of the member whose value comes next
+  std::vector<Json> entries;
+};
+
+// Builds the tree from the parser's events. The frames of closed values are kept for their storage.
 class TreeBuilder {
  public:
   TreeBuilder(int deepest, const std::function<void()>& tooDeep) : deepest_(deepest), tooDeep_(tooDeep) {}
@@ -28,22 +94,32 @@ class TreeBuilder {
   bool string(Json::string_t& value) { return Put(std::move(value)); }
   bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
 
-  bool start_object(std::size_t) { return Open(Json::object()); }
-  bool start_array(std::size_t) { return Open(Json::array()); }
-  bool end_object() { return Close(); }
-  bool end_array() { return Close(); }
+  bool start_object(std::size_t) { return Start(true); }
+  bool start_array(std::size_t) { return Start(false); }
 
   bool key(Json::string_t& key) {
     CheckDepth();
-    OpenValue& table = open_.back();
-    auto& members = table.node->get_ref<Json::object_t&>();
-    std::size_t at = Find(table, key);
-    if (at == members.size()) {
-      static_cast<Json::object_t::Container&>(members).emplace_back(key, nullptr);
-      if (table.index) table.index->emplace(key, at);
-    }
-    pending_ = &members.begin()[static_cast<std::ptrdiff_t>(at)].second;
+    Open& table = open_[depth_ - 1];
+    table.valueAt = table.members.Add(key);
     return true;
+  }
+
+  bool end_object() {
+    Open& table = open_[--depth_];
+    Json value = Json::object();
+    auto& members = static_cast<Json::object_t::Container&>(value.get_ref<Json::object_t&>());
+    members.reserve(table.members.list.size());
+    for (auto& [key, member] : table.members.list) members.emplace_back(std::move(key), std::move(member));
+    table.members.Clear();
+    return Put(std::move(value), /*checked=*/true);
+  }
+
+  bool end_array() {
+    Open& list = open_[--depth_];
+    Json value = Json::array();
+    value.get_ref<Json::array_t&>() = std::move(list.entries);
+    list.entries.clear();
+    return Put(std::move(value), /*checked=*/true);
   }
 
   template <class Exception>
@@ -52,71 +128,34 @@ class TreeBuilder {
   }
 
  private:
-  struct OpenValue {
-    Json* node;
-    std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
-  };
-
-  // Up to this many members a table is searched from its start, which is quicker than hashing.
-  static constexpr std::size_t kSearchedMembers = 16;
-
-  std::size_t Find(OpenValue& table, const std::string& key) {
-    auto& members = table.node->get_ref<Json::object_t&>();
-    if (!table.index && members.size() < kSearchedMembers) {
-      for (std::size_t i = 0; i < members.size(); ++i) {
-        if (members.begin()[static_cast<std::ptrdiff_t>(i)].first == key) return i;
-      }
-      return members.size();
-    }
-    if (!table.index) {
-      table.index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
-      for (std::size_t i = 0; i < members.size(); ++i)
-        table.index->emplace(members.begin()[static_cast<std::ptrdiff_t>(i)].first, i);
-    }
-    const auto found = table.index->find(key);
-    return found != table.index->end() ? found->second : members.size();
-  }
-
   // As nlohmann's parser counts: a value stands as deep as the tables and lists that hold it.
   void CheckDepth() const {
-    if (static_cast<int>(open_.size()) > deepest_) tooDeep_();
+    if (static_cast<int>(depth_) > deepest_) tooDeep_();
   }
 
-  Json* Place(Json&& value) {
-    CheckDepth();
-    if (open_.empty()) {
+  bool Put(Json&& value, bool checked = false) {
+    if (!checked) CheckDepth();
+    if (depth_ == 0) {
       root = std::move(value);
-      return &root;
+    } else if (Open& parent = open_[depth_ - 1]; parent.isTable) {
+      parent.members.list[parent.valueAt].second = std::move(value);
+    } else {
+      parent.entries.push_back(std::move(value));
     }
-    Json& parent = *open_.back().node;
-    if (parent.is_array()) {
-      auto& entries = parent.get_ref<Json::array_t&>();
-      entries.push_back(std::move(value));
-      return &entries.back();
-    }
-    *pending_ = std::move(value);
-    return pending_;
-  }
-
-  bool Put(Json&& value) {
-    Place(std::move(value));
     return true;
   }
 
-  bool Open(Json&& empty) {
-    open_.push_back({Place(std::move(empty)), nullptr});
-    return true;
-  }
-
-  bool Close() {
-    open_.pop_back();
+  bool Start(bool isTable) {
+    CheckDepth();
+    if (depth_ == open_.size()) open_.emplace_back();
+    open_[depth_++].isTable = isTable;
     return true;
   }
 
   int deepest_;
   const std::function<void()>& tooDeep_;
-  std::vector<OpenValue> open_;
-  Json* pending_ = nullptr;
+  std::vector<Open> open_;
+  std::size_t depth_ = 0;
 };
 
 }  // namespace

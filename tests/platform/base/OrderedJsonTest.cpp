@@ -50,6 +50,7 @@ TEST(OrderedJson, GivesTheLibrarysTreeOrderErrorAndDepth) {
       R"({"k": 1, "j": 2, "k": {"v": 3}})",
       Wide(15, R"("m3": "again", "m40": 1)"),
       Wide(40, R"("m3": "again", "m1": [1])"),
+      Wide(300, R"("m3": "again", "m299": {"m1": 1, "m1": 2})"),
       nested,
       "[[], [[]], {}]",
       R"({"a": 1,})",
