@@ -15,17 +15,36 @@
 namespace zarvo {
 namespace {
 
+// A sheet logs this many lines at most, so that a value of many bad rows cannot flood the log.
+constexpr int kLoggedLines = 20;
+
+// The lines that a sheet has logged, and those that it left out.
+struct SheetLog {
+  std::string_view sheet;
+  int lines = 0;
+
+  template <class... Args>
+  void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    if (++lines <= kLoggedLines) Log::Warning(format, std::forward<Args>(args)...);
+  }
+
+  ~SheetLog() {
+    if (lines > kLoggedLines)
+      Log::Warning("{} more lines on the remote sheet \"{}\" are left out", lines - kLoggedLines, sheet);
+  }
+};
+
 // A row of a remote sheet, which names itself in what it logs.
 struct RemoteRow {
-  std::string_view sheet;
+  SheetLog& log;
   std::size_t number;  // from 1, as the sheet holds it
   const SheetRow& cells;
 
   std::string Text(std::string_view column) const { return cells.Text(column); }
 
   void Warn(std::string_view column, std::string_view what) const {
-    Log::Warning("The remote sheet \"{}\", row {} (\"{}\"), column \"{}\": {}; the catalogue's value stays",
-                 sheet, number, Text("ID"), column, what);
+    log.Warning("The remote sheet \"{}\", row {} (\"{}\"), column \"{}\": {}; the catalogue's value stays",
+                log.sheet, number, Text("ID"), column, what);
   }
 
   // The cell's number, or nothing, which is logged, when the cell is absent, no number or out of range.
@@ -41,9 +60,10 @@ struct RemoteRow {
 // `apply` gives false for a row that it refuses whole.
 void Patch(std::string_view envelope, std::string_view sheet, bool (*apply)(const RemoteRow&)) {
   const std::vector<SheetRow> rows = ReadRemoteSheet(envelope, sheet);
+  SheetLog log{sheet};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!apply({sheet, i + 1, rows[i]}))
-      Log::Warning("The row \"{}\" of the remote sheet \"{}\" is skipped", rows[i].Text("ID"), sheet);
+    if (!apply({log, i + 1, rows[i]}))
+      log.Warning("The row \"{}\" of the remote sheet \"{}\" is skipped", rows[i].Text("ID"), sheet);
   }
 }
 

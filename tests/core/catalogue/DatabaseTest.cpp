@@ -177,6 +177,15 @@ TEST_F(DatabaseTest, AHostileRemoteCellLeavesItsFieldAsTheCatalogueHasItAndTheRe
   }
 }
 
+TEST_F(DatabaseTest, ARemoteSheetOfManyBadRowsLogsAFewLines) {
+  std::string rows = R"({"ID": "KS02", "User": "Kelm", "Price": "x"})";
+  for (int i = 0; i < 99; ++i) rows += R"(, {"ID": "KS02", "User": "Kelm", "Price": "x"})";
+  log.clear();
+  OverrideDataSpecialMove(Sealed(fmt::format(R"({{"SpecialMoveItem": [{}]}})", rows)));
+  EXPECT_EQ(log.size(), 21);
+  EXPECT_THAT(log.back(), testing::HasSubstr("80 more lines"));
+}
+
 TEST_F(DatabaseTest, ARemoteValueThatCannotBeReadChangesNothing) {
   const std::string sheet = R"({"Concert Venues": [{"ID": "CV001", "Year": 1}]})";
   for (const std::string& value :
