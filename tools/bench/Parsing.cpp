@@ -65,6 +65,9 @@ void MeasureParsing(const DriveOptions& options, Figures& figures) {
 
   const std::string remote = WideTable("", "", kLargest);
   figures["parse_remote_config_ms"] = Milliseconds([&] { RemoteValues::Parse(remote); });
+  // The time grows with the text, so a cap fitted to what the server really sends keeps it within a frame.
+  const std::string fitted = WideTable("", "", 256 << 10);
+  figures["parse_remote_config_256kib_ms"] = Milliseconds([&] { RemoteValues::Parse(fitted); });
 
   const std::string wideRow = Sealed(WideTable(R"({"CostumeConfig": [)", "]}", InsideEnvelope(kLargest)));
   figures["parse_remote_sheet_wide_ms"] = Milliseconds([&] { Database::OverrideDataCostume(wideRow); });
@@ -74,7 +77,10 @@ void MeasureParsing(const DriveOptions& options, Figures& figures) {
       Milliseconds([&] { Database::OverrideDataSongDifficulty(manyRows, "Sheet"); });
 
   const std::string profile = Sealed(WideTable("", "", InsideEnvelope(kLargest)));
-  figures["parse_profile_ms"] = Milliseconds([&] { ProfileStore::Decode(profile); });
+  figures["parse_profile_wide_ms"] = Milliseconds([&] { ProfileStore::Decode(profile); });
+  const std::string longLists =
+      Sealed(ManyRows(R"({"songDifficulty": )", R"({"ID":"SD001","bestScore":1})", InsideEnvelope(kLargest)));
+  figures["parse_profile_lists_ms"] = Milliseconds([&] { ProfileStore::Decode(longLists); });
 
   const std::string bundles = WideTable(R"({"list": [], "extra": )", "}", kLargest);
   figures["parse_bundle_list_ms"] = Milliseconds([&] { AssetBundleData::Parse(bundles); });
