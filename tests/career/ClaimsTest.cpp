@@ -54,5 +54,15 @@ TEST_F(ClaimsTest, TwoQuickClaimsAreEachPaidOnceCountedInFullAndSaved) {
   EXPECT_FALSE(CanTap("Claim"));
 }
 
+TEST_F(ClaimsTest, AClaimNeverTakesTheCoinsPastTheCeiling) {
+  UnlockVenues(5);
+  Tap({"Achievements"});
+  for (const int coins : {Define::kCareerCeiling - 10, std::numeric_limits<int>::max() - 10}) {
+    Coins() = coins;
+    Play("tap Claim\nwait 2.5");
+    EXPECT_EQ(Coins(), Define::kCareerCeiling) << coins;
+  }
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -74,6 +74,16 @@ TEST_F(ResultsTest, AFirstGoldShowsAndPaysAllThatItOpensAndASecondOnlyItsScore) 
   EXPECT_EQ(Played().bestScore, gold + 1);
 }
 
+TEST_F(ResultsTest, RewardsOfABillionADiscStopTheCoinsAtTheCeiling) {
+  constexpr int kBillion = 1'000'000'000;
+  Played().coinsRewardOnSilver = Played().coinsRewardOnGold = Played().coinsRewardOnPlatinum = kBillion;
+  FinishWith(Played().scoreToGainPlatinum);
+  RunTo(FINISHED);
+  EXPECT_EQ(State("coins"), Define::kCareerCeiling);
+  LaunchToMenu();
+  EXPECT_EQ(State("coins"), Define::kCareerCeiling);
+}
+
 TEST_F(ResultsTest, TheBackKeyCommitsTheWholeResultOnceWheneverItComes) {
   const int score = Played().scoreToGainPlatinum;
   const int coins = Played().coinsRewardOnSilver + Played().coinsRewardOnGold +

@@ -79,6 +79,16 @@ TEST(ScoreRules, DiscsAndCoinsArePaidOnce) {
   EXPECT_EQ(RewardFor(DISC_TYPE::SILVER, DISC_TYPE::GOLD, {1, 10, 100}), 0);
 }
 
+TEST(ScoreRules, CoinsStopAtTheCareersCeiling) {
+  constexpr int kBillion = 1'000'000'000, kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(RewardFor(DISC_TYPE::PLATINUM, DISC_TYPE::NONE, {kBillion, kBillion, kBillion}),
+            Define::kCareerCeiling);
+  EXPECT_EQ(CoinsFor({.COIN_MULTI_HARD = 1e9f}, kMost, GAME_MODE::HARD), Define::kCareerCeiling);
+  EXPECT_EQ(Define::CareerSum(Define::kCareerCeiling, 1), Define::kCareerCeiling);
+  EXPECT_EQ(Define::CareerSum(kMost, kMost), Define::kCareerCeiling);
+  EXPECT_EQ(Define::CareerSum(5, -10), 0);
+}
+
 TEST(StemRules, TheVoiceFollowsTheLeadSingerAndThePianoTheVocalist) {
   constexpr int kGuitar = 0, kDrums = 1;
   EXPECT_EQ(StemsFollowing(kGuitar, CHARACTERS::TAVO_VELMANE, true), 0b00001);

@@ -21,6 +21,7 @@ void MeasureLoading(const DriveOptions& options, Figures& figures);
 void MeasureSync(const DriveOptions& options, Figures& figures);
 void MeasureAllocations(const DriveOptions& options, Figures& figures);
 void MeasureSpeed(const DriveOptions& options, Figures& figures);
+void MeasureParsing(const DriveOptions& options, Figures& figures);
 
 // The sample that this share of all do not exceed. Throws DriveError when there are none.
 double Percentile(std::vector<double> samples, double share);

@@ -19,7 +19,7 @@ int Main(int argc, char** argv) {
   // Loading comes first, since it times the first picture from the launch of the process.
   const Measurement measurements[] = {
       {"loading", MeasureLoading},         {"frames", MeasureFrames}, {"sync", MeasureSync},
-      {"allocations", MeasureAllocations}, {"speed", MeasureSpeed},
+      {"allocations", MeasureAllocations}, {"speed", MeasureSpeed},   {"parsing", MeasureParsing},
   };
 
   std::vector<std::string> names, chosen;

@@ -24,6 +24,15 @@ constexpr ByMember<std::size_t> kMoveCounts = {8, 4, 4, 4};
 // Gold on easy and medium of a venue's two songs.
 constexpr int kDiscsToGoOn = 2 * 2 * ToInt(DISC_TYPE::GOLD);
 
+std::vector<std::string_view> NumberColumns(std::string_view sheet) {
+  using namespace SONGDIFFICULTY_ELEMENT_NAME;
+  if (sheet == CONCERTVENUE_SHEET) return {CONCERTVENUE_ELEMENT_NAME::DISC_REQUIREMENT};
+  if (sheet == COSTUME_SHEET) return {COSTUME_ELEMENT_NAME::PRICE};
+  if (sheet == SPECIALMOVE_SHEET) return {SPECIALMOVE_ELEMENT_NAME::PRICE};
+  if (sheet == SONGDIFFICULTY_SHEET) return {SS, SG, SP, RS, RG, RP};
+  return {};
+}
+
 class Checker {
  public:
   explicit Checker(std::string_view json) : json_(json) {}
@@ -62,6 +71,12 @@ class Checker {
       Expect(!id.empty(), sheet.name, "has a row without an id");
       // Telemetry names items by their ids in capitals.
       Expect(ids_.insert(ToUpper(id)).second, id, "is the id of two rows");
+      // The game reads these as numbers, and takes a word in them for 0.
+      for (const std::string_view column : NumberColumns(sheet.name)) {
+        constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+        Expect(!row.cells.contains(column) || row.IntIn(column, kLeast, kMost), id,
+               fmt::format("needs a number as its {}", column));
+      }
       for (const std::string_view column :
            {CONCERTVENUE_ELEMENT_NAME::UNLOCKED, ARCHIVE_ELEMENT_NAME::VIDEO}) {
         const std::string cell = row.Text(column);

@@ -23,7 +23,7 @@ void AchievementItem::OnCompleteClick() {
   if (tier < 0) return;
   objNote->SetActive(false);
   const int reward = itemInfo->RewardCoins.at(tier);
-  ProfileMgr::Instance().Coin() += reward;
+  ProfileMgr::Instance().Coin() = Define::CareerSum(ProfileMgr::Instance().Coin(), reward);
   AchievementManager& achievements = AchievementManager::Instance();
   achievements.UpdateCoin(reward, *coinSpawPos);
   achievements.SetItemClaimed(itemInfo->mType, tier);

@@ -80,7 +80,8 @@ int AchievementManager::GetHighestSpecialMovesInOneSong() {
 
 int AchievementManager::GetTotalSpecialMoves() {
   int total = 0;
-  for (const SongDifficulty& row : Database::GetSongDifficulty()) total += row.TotalSpecialMoves;
+  for (const SongDifficulty& row : Database::GetSongDifficulty())
+    total = Define::CareerSum(total, row.TotalSpecialMoves);
   return total;
 }
 

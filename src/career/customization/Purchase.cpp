@@ -92,9 +92,9 @@ void ViewCustomization::OnPurchase() {
   SFXManager::Instance()->Play(Define::SFX::UI_BUY);
 
   ProfileMgr& profile = ProfileMgr::Instance();
-  ++profile.CostumesUnlocked();
+  profile.CostumesUnlocked() = Define::CareerSum(profile.CostumesUnlocked(), 1);
   topbarUI->UpdateCoin(-offer->price);
-  profile.Coin() -= offer->price;
+  profile.Coin() = Define::CareerSum(profile.Coin(), -offer->price);
   profile.Save();
   profile.FetchCloudData();
   CostumeManager::TrackItemCurrencySpend(profile.Coin(), offer->price, itemID, Slot());

@@ -45,7 +45,7 @@ void SongResult::PayOut() {
   RecordBests();
   if (std::exchange(isPaid_, true)) return;
   ProfileMgr& profile = ProfileMgr::Instance();
-  profile.Coin() += mCoin;
+  profile.Coin() = Define::CareerSum(profile.Coin(), mCoin);
   profile.Disc() = Database::GetCurrentDisc();
   TutorialManager::Instance()->UpdateState();
   if (TutorialManager::Tutorial() == Define::TUTORIAL::DONE) {

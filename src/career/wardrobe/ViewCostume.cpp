@@ -215,8 +215,8 @@ void ViewCostume::OnPurchase() {
   vfxCharacterPurchase->Play();
 
   ProfileMgr& profile = ProfileMgr::Instance();
-  ++profile.CostumesUnlocked();
-  profile.Coin() -= curCostume->price;
+  profile.CostumesUnlocked() = Define::CareerSum(profile.CostumesUnlocked(), 1);
+  profile.Coin() = Define::CareerSum(profile.Coin(), -curCostume->price);
   CostumeManager::TrackFullSetItemCurrencySpend(profile.Coin(), *curCostume);
   SFXManager::Instance()->Play(Define::SFX::UI_BUY);
   const int owned = AchievementManager::GetCollectCostumes();

@@ -100,8 +100,11 @@ ArchiveInfo* GetArchiveInfo(std::string_view id);
 ArchiveFact* GetArchiveFact(std::string_view id);
 ArchiveInfo* GetArchiveInfoBySongID(std::string_view songID);
 
-// Each takes the remote value of its sheet. A value that cannot be read changes nothing, and a row
-// that would break play is skipped; both are logged.
+// Each takes the remote value of its sheet. A value that cannot be read changes nothing, and a row that
+// names no member or difficulty is skipped. A cell that is absent, no number or out of range leaves its
+// field as it is while the rest of its row applies: prices and rewards are coins from 0 to the career's
+// ceiling, scores from 1 to it, disc requirements no more than all charts give, years 1 to 9999, and the
+// three scores must still rise. All of these are logged.
 void OverrideDataCostume(std::string_view envelope);
 void OverrideDataSpecialMove(std::string_view envelope);
 void OverrideDataConcertVenue(std::string_view envelope);

@@ -45,6 +45,14 @@ int SheetRow::Int(std::string_view column) const {
   return std::abs(number) <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
 }
 
+std::optional<int> SheetRow::IntIn(std::string_view column, int least, int most) const {
+  const std::optional<double> number = ParseSigned<double>(Text(column));
+  if (!number || !std::isfinite(*number)) return std::nullopt;
+  const double whole = std::trunc(*number);
+  if (whole < least || whole > most) return std::nullopt;
+  return static_cast<int>(whole);
+}
+
 int SheetRow::StrictInt(std::string_view column) const {
   if (const std::optional<int> number = ParseWholeNumber(Text(column))) return *number;
   throw FormatError(fmt::format("\"{}\" of {} is no whole number", column, Text("ID")));

@@ -14,6 +14,8 @@ struct SheetRow {
   std::string Text(std::string_view column) const;
   // A decimal number of any form, cut to a whole one; 0 for anything else.
   int Int(std::string_view column) const;
+  // As Int reads it, but nothing for a cell that is absent, no number, or a number outside least..most.
+  std::optional<int> IntIn(std::string_view column, int least, int most) const;
   // Throws FormatError unless the cell is a whole number.
   int StrictInt(std::string_view column) const;
   // False only for an empty cell and for "false" in any case.

@@ -1,11 +1,26 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/define/Enums.h"
 
 // What a career collects: discs, achievements, outfits and their pieces.
 namespace zarvo::Define {
+
+// The most that a counter of a career holds: coins, discs, scores, special moves and the other counts that
+// add up over the years. Sums stop there, and a profile that holds more is cut to it when it is read.
+// A flawless career earns 17,780 coins that come once (the 200 of a new profile, 13,730 for every disc of
+// every chart and 3,850 for every achievement tier), and after that at most 436 coins a play for its score
+// (327,625 points, the best of all charts, on hard). A billion is some 2.3 million flawless plays, ten years
+// of songs without a pause; and twice a billion still fits an int, so a sum of two counters never wraps
+// before it is cut.
+inline constexpr int kCareerCeiling = 1'000'000'000;
+
+// `have` changed by `change`, kept between 0 and the ceiling.
+constexpr int CareerSum(long long have, long long change) {
+  return static_cast<int>(std::clamp(have + change, 0LL, static_cast<long long>(kCareerCeiling)));
+}
 
 enum class DISC_TYPE { NONE, SILVER, GOLD, PLATINUM };
 // Two songs, three difficulties, three tiers.

@@ -13,12 +13,31 @@ void CheckRange(std::string_view name, T value, T least, T most) {
   if (value < least || value > most) throw FormatError(fmt::format("{} is out of range", name));
 }
 
-// The values that the game uses as positions in its tables.
-void Validate(const Profiles& profile) {
+// A count that no career can have is cut to the nearest that one can, and the rest of the profile stays.
+void KeepInCareerRange(std::string_view name, int& count) {
+  const int kept = Define::CareerSum(count, 0);
+  if (kept == count) return;
+  Log::Warning("The profile's {} of {} is out of range and is read as {}", name, count, kept);
+  count = kept;
+}
+
+// The values that the game uses as positions in its tables must hold, and the counts that it adds to are
+// kept from the ends of an int.
+void Validate(Profiles& profile) {
   CheckRange("Tutorial", profile.Tutorial, Define::TUTORIAL::START, Define::TUTORIAL::DONE);
-  for (const ProfileSongDifficulty& difficulty : profile.songDifficulty) {
+  for (ProfileSongDifficulty& difficulty : profile.songDifficulty) {
     CheckRange("dicsCollect", difficulty.dicsCollect, 0, ToInt(Define::DISC_TYPE::PLATINUM));
+    KeepInCareerRange("bestScore", difficulty.bestScore);
+    KeepInCareerRange("specialMoves", difficulty.specialMoves);
+    KeepInCareerRange("perfectCombo", difficulty.perfectCombo);
+    KeepInCareerRange("totalSpecialMoves", difficulty.totalSpecialMoves);
   }
+  KeepInCareerRange("Coin", profile.Coin);
+  KeepInCareerRange("Disc", profile.Disc);
+  KeepInCareerRange("saveVersion", profile.saveVersion);
+  KeepInCareerRange("counterPopupRating", profile.counterPopupRating);
+  KeepInCareerRange("ToursUnlocked", profile.ToursUnlocked);
+  KeepInCareerRange("CostumesUnlocked", profile.CostumesUnlocked);
 }
 
 void Validate(const ProfileSetting& settings) {

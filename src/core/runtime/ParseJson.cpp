@@ -5,19 +5,18 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/OrderedJson.h"
+
 namespace zarvo {
 
 nlohmann::ordered_json ParseJsonObject(std::string_view text) {
   using Json = nlohmann::ordered_json;
   // Trees are copied recursively, so one nested without end would overflow the stack.
   constexpr int kDeepest = 32;
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepest) throw FormatError("the JSON is nested too deeply");
-    return true;
-  };
+  const auto tooDeep = [] { throw FormatError("the JSON is nested too deeply"); };
 
   try {
-    Json root = Json::parse(text, limitDepth);
+    Json root = ParseOrderedJson(text, kDeepest, tooDeep);
     if (!root.is_object()) throw FormatError("the JSON is no object");
     return root;
   } catch (const Json::parse_error& error) {

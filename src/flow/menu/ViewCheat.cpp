@@ -27,7 +27,8 @@ void ViewCheat::OnClickDebugInfo() {
 }
 
 void ViewCheat::OnClickAddCoin() {
-  if (Define::ENABLE_CHEAT()) ProfileMgr::Instance().Coin() += kCoinStep;
+  if (Define::ENABLE_CHEAT())
+    ProfileMgr::Instance().Coin() = Define::CareerSum(ProfileMgr::Instance().Coin(), kCoinStep);
 }
 
 void ViewCheat::OnClickSubCoin() {

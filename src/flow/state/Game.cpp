@@ -166,7 +166,7 @@ void Game::OpenPopupRating() {
   if (profile.CounterPopupRating() != 0 && !IsFinish3Days()) return;
   if (!std::exchange(isCheckShowRatingPopup, false)) return;
 
-  ++profile.CounterPopupRating();
+  profile.CounterPopupRating() = Define::CareerSum(profile.CounterPopupRating(), 1);
   isShowRatingPopup = true;
   Popups::Show(Define::POPUP_RATING);
   profile.DatePopupRating() = FormatRatingDate(Device::Now());

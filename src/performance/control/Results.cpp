@@ -32,7 +32,8 @@ int GameManager::GetCoinEarned(DISC_TYPE gained) const {
   const SongDifficulty* record = PlayedRecord();
   if (!record) return 0;
   const ByDisc rewards{record->coinsRewardOnSilver, record->coinsRewardOnGold, record->coinsRewardOnPlatinum};
-  return RewardFor(gained, BestDisc(*record), rewards) + ScoreManager::Instance()->GetCoin(record->difficult);
+  return Define::CareerSum(RewardFor(gained, BestDisc(*record), rewards),
+                           ScoreManager::Instance()->GetCoin(record->difficult));
 }
 
 void GameManager::UpdatePerformSpecialMoves() const {
@@ -44,7 +45,7 @@ void GameManager::UpdatePerformSpecialMoves() const {
   record->performSpecialMoves = std::max(record->performSpecialMoves, specialMoveTriggerCount);
 
   const int oldTotal = achievements.GetTotalSpecialMoves();
-  record->TotalSpecialMoves += specialMoveTriggerCount;
+  record->TotalSpecialMoves = Define::CareerSum(record->TotalSpecialMoves, specialMoveTriggerCount);
   achievements.CheckNewAchievement(PERFORM_SPECIAL_MOVES_TOTAL, oldTotal,
                                    achievements.GetTotalSpecialMoves());
 }

@@ -37,7 +37,7 @@ void GameManager::UpdateEventSingleMissionPlayed(TrackingEventPlayedMission& eve
   event.discsEarnedGold = GetDiscEarned(gained, Define::DISC_TYPE::GOLD);
   event.discsEarnedSilver = GetDiscEarned(gained, Define::DISC_TYPE::SILVER);
   event.hardCurrencyEarned = GetCoinEarned(gained);
-  event.hardCurrencyBalance = ProfileMgr::Instance().Coin() + event.hardCurrencyEarned;
+  event.hardCurrencyBalance = Define::CareerSum(ProfileMgr::Instance().Coin(), event.hardCurrencyEarned);
 
   const Game& game = Game::Instance();
   event.mode = ToInt(GetTrackingMode());

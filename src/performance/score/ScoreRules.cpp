@@ -1,5 +1,7 @@
 #include "performance/score/ScoreRules.h"
 
+#include <algorithm>
+
 #include "platform/data/Fields.h"
 
 namespace zarvo {
@@ -47,7 +49,8 @@ int RockPointsFor(const ScoreRules& rules, const ScoringEvent& event) {
 int CoinsFor(const ScoreRules& rules, int score, Define::GAME_MODE mode) {
   const float factors[] = {rules.COIN_MULTI_EASY, rules.COIN_MULTI_MEDIUM, rules.COIN_MULTI_HARD};
   if (Index(mode) >= std::size(factors) || rules.BASE_SCORE_PER_COIN == 0) return 0;
-  return Truncated(factors[Index(mode)], score / rules.BASE_SCORE_PER_COIN);
+  const float coins = factors[Index(mode)] * static_cast<float>(score / rules.BASE_SCORE_PER_COIN);
+  return static_cast<int>(std::clamp(coins, 0.0f, static_cast<float>(Define::kCareerCeiling)));
 }
 
 void ScoreRules::Describe(Fields& fields) {

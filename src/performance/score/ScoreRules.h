@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/define/Career.h"
 #include "core/define/Performance.h"
 
@@ -69,11 +71,16 @@ constexpr bool IsNewDisc(Define::DISC_TYPE disc, Define::DISC_TYPE gained, Defin
   return gained >= disc && bestBefore < disc;
 }
 
-// Each disc pays once, when it is first reached or passed.
+// Each disc pays once, when it is first reached or passed. The sum stops at the career's ceiling.
 constexpr int RewardFor(Define::DISC_TYPE gained, Define::DISC_TYPE bestBefore, ByDisc rewards) {
-  return rewards.silver * IsNewDisc(Define::DISC_TYPE::SILVER, gained, bestBefore) +
-         rewards.gold * IsNewDisc(Define::DISC_TYPE::GOLD, gained, bestBefore) +
-         rewards.platinum * IsNewDisc(Define::DISC_TYPE::PLATINUM, gained, bestBefore);
+  using Define::DISC_TYPE;
+  long long coins = 0;
+  for (const auto& [disc, reward] :
+       {std::pair{DISC_TYPE::SILVER, rewards.silver}, std::pair{DISC_TYPE::GOLD, rewards.gold},
+        std::pair{DISC_TYPE::PLATINUM, rewards.platinum}}) {
+    if (IsNewDisc(disc, gained, bestBefore)) coins = Define::CareerSum(coins, reward);
+  }
+  return static_cast<int>(coins);
 }
 
 }  // namespace zarvo

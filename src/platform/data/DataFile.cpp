@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Error.h"
+#include "platform/base/OrderedJson.h"
 #include "platform/data/Constants.h"
 
 namespace zarvo {
@@ -14,14 +15,11 @@ constexpr int kDeepestNesting = 100;
 }  // namespace
 
 std::shared_ptr<DataFile> DataFile::Load(AssetFile file) {
-  const auto refuseDepth = [&file](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepestNesting) throw ContentError(file.name, "nested too deeply");
-    return true;
-  };
+  const auto tooDeep = [&file] { throw ContentError(file.name, "nested too deeply"); };
   auto data = std::make_shared<DataFile>();
   try {
     data->root_ = std::make_shared<Json>(
-        Json::parse(file.bytes, refuseDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true));
+        ParseOrderedJson(file.bytes, kDeepestNesting, tooDeep, /*ignoreComments=*/true));
   } catch (const Json::exception& error) {
     throw ContentError(file.name, error.what());
   }

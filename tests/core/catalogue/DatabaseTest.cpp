@@ -1,3 +1,7 @@
+#include <functional>
+
+#include <fmt/core.h>
+
 #include "core/catalogue/Database.h"
 #include "core/define/Storage.h"
 #include "core/profile/VCrypto.h"
@@ -97,7 +101,8 @@ TEST_F(DatabaseTest, RemoteRowsApplyUnlessTheyWouldBreakPlay) {
   OverrideDataConcertVenue(
       Sealed(R"({"Concert Venues": [{"ID": "CV002", "Year": "soon", "DiscRequirement": 1},
       {"ID": "CV099", "Year": 1}, {"ID": "CV003", "Year": 1999, "DiscRequirement": 2}]})"));
-  EXPECT_EQ(GetConcertVenues()[1].discRequirement, before.concertVenues[1].discRequirement);
+  EXPECT_EQ(GetConcertVenues()[1].year, before.concertVenues[1].year);
+  EXPECT_EQ(GetConcertVenues()[1].discRequirement, 1);
   EXPECT_EQ(GetConcertVenues()[2].year, "1999");
   EXPECT_EQ(GetConcertVenues()[2].discRequirement, 2);
 
@@ -108,6 +113,77 @@ TEST_F(DatabaseTest, RemoteRowsApplyUnlessTheyWouldBreakPlay) {
   EXPECT_EQ(Row("SD001").scoreToGainPlatinum, before.songDifficulty[1].scoreToGainPlatinum);
   EXPECT_EQ(Row("SD002").scoreToGainGold, 2);
   EXPECT_EQ(Row("SD002").coinsRewardOnPlatinum, 6);
+}
+
+TEST_F(DatabaseTest, AHostileRemoteCellLeavesItsFieldAsTheCatalogueHasItAndTheRestOfTheRowApplies) {
+  // Each row holds one hostile cell, and maybe a good one in another column.
+  const struct {
+    std::string_view sheet, column, row;
+    std::function<int()> kept;
+    std::function<bool()> applied = [] { return true; };
+  } cases[] = {
+      {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo", "Price": "abc"})",
+       [] { return GetCostume("TAVO_COSTUME_02")->price; }},
+      {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo", "Price": ""})",
+       [] { return GetCostume("TAVO_COSTUME_02")->price; }},
+      {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo", "Price": 1e300})",
+       [] { return GetCostume("TAVO_COSTUME_02")->price; }},
+      {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo", "Price": "nan"})",
+       [] { return GetCostume("TAVO_COSTUME_02")->price; }},
+      {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo"})",
+       [] { return GetCostume("TAVO_COSTUME_02")->price; }},
+      {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo", "Price": 2000000000})",
+       [] { return GetCostume("TAVO_COSTUME_02")->price; }},
+      {"SpecialMoveItem", "Price", R"({"ID": "KS02", "User": "Kelm", "Price": "x"})",
+       [] { return GetSMItem("KS02")->price; }},
+      {"Concert Venues", "Year", R"({"ID": "CV002", "Year": "soon", "DiscRequirement": 3})",
+       [] { return std::stoi(GetConcertVenues()[1].year); },
+       [] { return GetConcertVenues()[1].discRequirement == 3; }},
+      {"Concert Venues", "DiscRequirement", R"({"ID": "CV002", "Year": 1999})",
+       [] { return GetConcertVenues()[1].discRequirement; },
+       [] { return GetConcertVenues()[1].year == "1999"; }},
+      {"Concert Venues", "DiscRequirement", R"({"ID": "CV002", "Year": 1998, "DiscRequirement": "x"})",
+       [] { return GetConcertVenues()[1].discRequirement; },
+       [] { return GetConcertVenues()[1].year == "1998"; }},
+      {"Concert Venues", "DiscRequirement", R"({"ID": "CV002", "Year": 1997, "DiscRequirement": -1})",
+       [] { return GetConcertVenues()[1].discRequirement; }},
+      {"Concert Venues", "DiscRequirement", R"({"ID": "CV002", "Year": 1997, "DiscRequirement": 1000})",
+       [] { return GetConcertVenues()[1].discRequirement; }},
+      {"Sheet", "RS", R"({"ID": "SD002", "SS": 10, "SG": 20, "SP": 30, "RS": "x", "RG": 5})",
+       [] { return Row("SD002").coinsRewardOnSilver; }, [] { return Row("SD002").coinsRewardOnGold == 5; }},
+      {"Sheet", "RS", R"({"ID": "SD002", "SS": 10, "SG": 20, "SP": 30, "RS": 1e300, "RG": 6})",
+       [] { return Row("SD002").coinsRewardOnSilver; }, [] { return Row("SD002").coinsRewardOnGold == 6; }},
+      {"Sheet", "RP", R"({"ID": "SD002", "SS": 10, "SG": 20, "SP": 30, "RG": 7})",
+       [] { return Row("SD002").coinsRewardOnPlatinum; }, [] { return Row("SD002").coinsRewardOnGold == 7; }},
+      {"Sheet", "RP", R"({"ID": "SD002", "SS": 10, "SG": 20, "SP": 30, "RP": 2000000000})",
+       [] { return Row("SD002").coinsRewardOnPlatinum; }},
+      {"Sheet", "SS", R"({"ID": "SD002", "SS": "abc", "SG": 11, "SP": 31})",
+       [] { return Row("SD002").scoreToGainSilver; }, [] { return Row("SD002").scoreToGainGold == 11; }},
+  };
+  for (const auto& [sheet, column, row, kept, applied] : cases) {
+    const std::string value = Sealed(fmt::format(R"({{"{}": [{}]}})", sheet, row));
+    const int before = kept();
+    log.clear();
+    if (sheet == "CostumeConfig") OverrideDataCostume(value);
+    if (sheet == "SpecialMoveItem") OverrideDataSpecialMove(value);
+    if (sheet == "Concert Venues") OverrideDataConcertVenue(value);
+    if (sheet == "Sheet") OverrideDataSongDifficulty(value, sheet);
+    EXPECT_EQ(kept(), before) << row;
+    EXPECT_TRUE(applied()) << row;
+    EXPECT_THAT(log,
+                testing::Contains(testing::AllOf(testing::HasSubstr(fmt::format("\"{}\", row 1", sheet)),
+                                                 testing::HasSubstr(fmt::format("column \"{}\"", column)))))
+        << row;
+  }
+}
+
+TEST_F(DatabaseTest, ARemoteSheetOfManyBadRowsLogsAFewLines) {
+  std::string rows = R"({"ID": "KS02", "User": "Kelm", "Price": "x"})";
+  for (int i = 0; i < 99; ++i) rows += R"(, {"ID": "KS02", "User": "Kelm", "Price": "x"})";
+  log.clear();
+  OverrideDataSpecialMove(Sealed(fmt::format(R"({{"SpecialMoveItem": [{}]}})", rows)));
+  EXPECT_EQ(log.size(), 21);
+  EXPECT_THAT(log.back(), testing::HasSubstr("80 more lines"));
 }
 
 TEST_F(DatabaseTest, ARemoteValueThatCannotBeReadChangesNothing) {

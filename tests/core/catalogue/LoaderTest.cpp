@@ -101,6 +101,8 @@ TEST_F(LoaderTest, TheBakesCheckPassesOursAndNamesTheLineOfABrokenRule) {
       {R"("Owner": "Kelm")", R"("Owner": "Ulvo")", "has 0 rows of KELM"},
       {R"("Status": "Purchase")", R"("Status": "Reward")", "has a status that nothing grants"},
       {R"("Price": 1)", R"("Price": 91)", "coins more than all the discs pay"},
+      {R"("Price": 100)", R"("Price": "free")", "TAVO_COSTUME_02 needs a number as its Price"},
+      {R"("RS": 20)", R"("RS": 1e300)", "SD000 needs a number as its RS"},
       {R"("AC02", "REQUIREMENT_1": 8)", R"("AC02", "REQUIREMENT_1": 4)", "AC02 needs ascending tiers"},
   };
   for (const auto& [from, to, fault] : cases) {

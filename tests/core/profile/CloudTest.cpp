@@ -154,6 +154,16 @@ TEST_F(CloudTest, ChoosingTheCloudCopyReplacesANewProfileAchievementsAndAll) {
   EXPECT_TRUE(Database::GetListAchievement()[1].isClaimed[0]);
 }
 
+TEST_F(CloudTest, ACloudCopyWithMoreCoinsThanACareerCanEarnIsAdoptedCut) {
+  Start("", "");
+  host->cloud.loadedData =
+      Sealed(R"({"saveVersion": 3, "userID": "me", "Tutorial": 61, "Coin": 2147483647})");
+  CloudAnswers();
+  Profile().ChooseCloudProfile();
+  EXPECT_EQ(Profile().Coin(), Define::kCareerCeiling);
+  EXPECT_EQ(Profile().Tutorial(), Define::TUTORIAL::DONE);
+}
+
 TEST_F(CloudTest, AnUnreadableCloudCopyIsNeverAdoptedAndReplacedOnlyByChoice) {
   const std::string unreadable = Sealed(R"({"userID": "secret-account", "Coin": )");
   Start(Copy("me", 5, 10), unreadable);

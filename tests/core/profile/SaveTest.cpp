@@ -162,6 +162,35 @@ TEST_F(SaveTest, ADamagedProfileIsKeptAsideAndTheLastGoodOneTakesItsPlace) {
   }
 }
 
+TEST_F(SaveTest, CountsThatNoCareerCanHaveAreCutToTheRangeAndTheRestLoads) {
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  const std::pair<int, int> cases[] = {
+      {kLeast, 0},
+      {-1, 0},
+      {0, 0},
+      {kCareerCeiling, kCareerCeiling},
+      {kCareerCeiling + 1, kCareerCeiling},
+      {kMost, kCareerCeiling},
+  };
+  for (const auto& [stored, read] : cases) {
+    KeyValueStore::SetString("profiles",
+                             Sealed(fmt::format(R"({{"Tutorial": 61, "Coin": {0}, "CostumesUnlocked": {0},
+        "songDifficulty": [{{"ID": "SD001", "dicsCollect": 2, "bestScore": {0}, "totalSpecialMoves": {0}}}]}})",
+                                                stored)));
+    Reboot();
+    EXPECT_EQ(Profile().Coin(), read) << stored;
+    EXPECT_EQ(Profile().CostumesUnlocked(), read) << stored;
+    EXPECT_EQ(FirstSong().bestScore, read) << stored;
+    EXPECT_EQ(FirstSong().TotalSpecialMoves, read) << stored;
+    EXPECT_EQ(FirstSong().dicsCollect, 2) << stored;
+    EXPECT_EQ(Profile().Tutorial(), TUTORIAL::DONE) << stored;
+    EXPECT_EQ(KeyValueStore::HasKey("profiles.damaged-1"), false) << stored;
+    if (stored != read) {
+      EXPECT_THAT(log, testing::Contains(testing::HasSubstr(fmt::format("Coin of {}", stored))));
+    }
+  }
+}
+
 TEST_F(SaveTest, WithNothingGoodLeftTheGameStartsFresh) {
   KeyValueStore::SetString("profiles", "junk");
   KeyValueStore::SetString(ProfileStore::kLastGoodKey, "more junk");
