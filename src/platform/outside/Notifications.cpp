@@ -11,8 +11,9 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kFile = "reminders.json";
-// A list that is longer is refused and starts over. The game keeps about ten reminders of 300 bytes.
-constexpr std::uint64_t kLongestList = 256 << 10;
+// A list that is longer is refused and starts over. After a whole career it holds three reminders and
+// their channel, 1.1 KB.
+constexpr std::uint64_t kLongestList = 64 << 10;
 
 // Lets `change` edit the file's content, which starts empty when it is missing or damaged.
 template <class Change>
