@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "core/profile/ProfileMgr.h"
 #include "core/profile/ProfileStore.h"
 #include "drive/StartSong.h"
@@ -17,6 +20,12 @@ class CloudTest : public GameTest {
   CloudTest() {
     fs::create_directories(cloud.parent_path());
     options.engine.settings["cloud_dir"] = cloud.parent_path();
+    options.beforeLaunch = [this] {
+      Log::AddListener([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+      });
+    };
+    WriteFile(outside, "the player's own file");
   }
 
   void LaunchOn(std::string_view device) {
@@ -52,7 +61,19 @@ class CloudTest : public GameTest {
 
   int CloudCoins() const { return ProfileStore::Decode(ReadFile(cloud)).Coin; }
 
+  bool Warned(std::string_view words) const {
+    return std::ranges::any_of(warnings, [words](const std::string& line) { return Contains(line, words); });
+  }
+
+  static long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+  }
+
   const fs::path cloud = folder / "cloud/player.game_save_data";
+  const fs::path outside = folder / "outside.txt";  // in neither the data folder nor the cloud's
+  std::vector<std::string> warnings;
 };
 
 TEST_F(CloudTest, ACareerMovesToAnotherDeviceAndEitherChoiceHolds) {
@@ -110,6 +131,49 @@ TEST_F(CloudTest, AFailedSignInIsToldOnceAndTheGameGoesOn) {
   Play(kAgeGate);
   Play("until popups PopupLogin 5\nwait 1\ntap OK\nuntil view MAIN_MENU 20");
   EXPECT_TRUE(fs::is_empty(cloud.parent_path()));
+}
+
+TEST_F(CloudTest, ACloudCopyFarLargerThanACareerIsRefusedUnreadAndTheLocalCareerPlaysOn) {
+  PlayOn("phone", 700);
+  const long before = PeakMegabytes();
+  fs::resize_file(cloud, std::uintmax_t{512} << 20);  // sparse: it takes no room on the disk
+
+  LaunchOn("phone");
+  ReachMainMenu(*driver);
+  EXPECT_TRUE(Warned("more than the 1048576 that it may")) << testing::PrintToString(warnings);
+  EXPECT_LT(PeakMegabytes() - before, 128);
+  EXPECT_EQ(State("coins"), 700);
+  EXPECT_EQ(fs::file_size(cloud), std::uintmax_t{512} << 20);
+}
+
+TEST_F(CloudTest, DraftsPlantedAsLinksAreNeitherWrittenThroughNorPutInPlace) {
+  // Links at every name that a thread of this process could give a draft by its number.
+  const fs::path target = cloud;
+  for (int thread = getpid(); thread < getpid() + 2000; ++thread)
+    fs::create_symlink(outside, fmt::format("{}.{}.tmp", target.string(), thread));
+  PlayOn("phone", 700);
+  EXPECT_EQ(ReadFile(outside), "the player's own file");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cloud)));
+  EXPECT_EQ(CloudCoins(), 700);
+}
+
+TEST_F(CloudTest, ASavedGamePlantedAsALinkIsNotFollowed) {
+  fs::create_symlink(outside, cloud);
+  PlayOn("phone", 700);
+  EXPECT_TRUE(Warned("not followed")) << testing::PrintToString(warnings);
+  EXPECT_EQ(ReadFile(outside), "the player's own file");
+  EXPECT_EQ(State("coins"), 700);
+}
+
+TEST_F(CloudTest, ALinkInPlaceOfTheCloudFolderInsideTheDataFolderTakesNoWriteElsewhere) {
+  options.engine.settings.erase("cloud_dir");
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directories(folder / "phone");
+  fs::create_directory_symlink(elsewhere, folder / "phone/cloud");
+  PlayOn("phone", 700);
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  EXPECT_EQ(State("coins"), 700);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <csignal>
+
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include "core/define/Storage.h"
@@ -130,9 +133,33 @@ TEST_F(ServerTest, TheBakesOutputCanBeServedAndASongPlaysFromItsDownload) {
 TEST_F(ServerTest, AFullDiskIsSaidToBeFull) {
   Launch();
   Offer({{"grvl", "gravel"}});
-  std::filesystem::create_directories(folder / "data");
-  std::filesystem::create_symlink("/dev/full", folder / "data/download.part");
-  EXPECT_EQ(Download(), Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE);
+  // A limit on the size of the files that this process writes stands in for a disk that is full.
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{.rlim_cur = 3, .rlim_max = limit.rlim_max};
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const std::optional<Define::DLC_ERROR_TYPE> failure = Download();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, signal);
+  EXPECT_EQ(failure, Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE);
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("grvl")) << entry.path();
+}
+
+TEST_F(ServerTest, LinksPlantedInTheDataFolderTakeNoDownloadElsewhere) {
+  namespace fs = std::filesystem;
+  constexpr std::string_view kOwn = "the player's own file";
+  WriteFile(folder / "outside", kOwn);
+  fs::create_directories(folder / "data");
+  for (const char* name : {"download.part", "grvl.part", "grvl"})
+    fs::create_symlink(folder / "outside", folder / "data" / name);
+  Launch();
+  Offer({{"grvl", "gravel"}});
+  EXPECT_FALSE(Download());
+  EXPECT_EQ(ReadFile(folder / "outside"), kOwn);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "data/grvl")));
+  EXPECT_EQ(BundleInUse("grvl"), "gravel");
 }
 
 TEST_F(ServerTest, AListThatNamesAnotherFileIsRefused) {
@@ -141,6 +168,23 @@ TEST_F(ServerTest, AListThatNamesAnotherFileIsRefused) {
     Offer({{name, "bytes"}});
     EXPECT_EQ(FetchList(), -1) << name;
   }
+}
+
+TEST_F(ServerTest, AListOrABundleFarLargerThanTheGamesOwnIsRefused) {
+  Launch();
+  AssetBundleData huge;
+  huge.list.push_back({"grvl", std::uint64_t{100} << 20, 1, false});
+  AssetBundleData many;
+  for (int i = 0; i < 900; ++i) many.list.push_back({fmt::format("{:0>90}", i), 10, 1, false});
+  for (const AssetBundleData* list : {&huge, &many}) {
+    server.Serve(kList, list->ToJson());
+    EXPECT_EQ(FetchList(), -1) << list->ToJson().size();
+  }
+
+  // The list kept on the device has the same bound, and the offered one is then needed whole.
+  Offer({{"grvl", "gravel"}});
+  WriteFile(folder / "data/assetbundleinfo.json", many.ToJson());
+  EXPECT_NEAR(FetchList(), 6.0 / 1024 / 1024, 1e-9);
 }
 
 TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {
@@ -158,6 +202,32 @@ TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {
   values.Activate();
   EXPECT_EQ(answer->origin, RemoteValues::Origin::Cached);
   EXPECT_EQ(values.GetString("Motto"), "louder");
+}
+
+TEST_F(ServerTest, ARemoteConfigurationFarLargerThanTheGamesOwnIsRefusedAndItsCacheToo) {
+  const std::string padding(std::size_t{1} << 20, 'x');
+  const std::string large = fmt::format(R"({{"Motto": "louder", "Padding": "{}"}})", padding);
+  options.engine.settings["remote_url"] = server.Url() + "/remote";
+  server.Serve("/remote", R"({"Motto": "quieter"})");
+  Launch();
+  const auto fetch = [this] {
+    std::optional<RemoteValues::Answer> answer;
+    RemoteValues& values = RemoteValues::Settings();
+    values.Fetch(values, [&answer](RemoteValues::Answer given) { answer = given; });
+    EXPECT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
+    values.Activate();
+    return answer.value_or(RemoteValues::Answer());
+  };
+  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Remote);
+
+  server.Serve("/remote", large);
+  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Cached);
+  EXPECT_EQ(RemoteValues::Settings().GetString("Motto"), "quieter");
+
+  WriteFile(folder / "data/remote.json", large);
+  Launch();
+  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Default);
+  EXPECT_EQ(RemoteValues::Settings().GetString("Motto", "unset"), "unset");
 }
 
 TEST_F(ServerTest, ASheetMadeByTheDocumentedCommandChangesTheCatalogueAtBoot) {

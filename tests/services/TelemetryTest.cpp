@@ -155,5 +155,26 @@ TEST_F(TelemetryTest, TheEnvelopeBringsAnAdvertThatFreezesTheGameAndRewardsNothi
   EXPECT_EQ(State("coins"), coins);
 }
 
+TEST_F(TelemetryTest, JournalsPlantedAsLinksAreNeitherWrittenThroughNorCopied) {
+  namespace fs = std::filesystem;
+  constexpr std::string_view kOwn = "the player's own file";
+  const char* const journals[] = {"telemetry.jsonl", "attribution.log", "reminders.json"};
+  fs::create_directories(folder / "data");
+  for (const char* name : journals) {
+    WriteFile(folder / name, kOwn);
+    fs::create_symlink(folder / name, folder / "data" / name);
+  }
+  BootAged(30);
+  Play("background\nwait 1\nforeground\nwait 1");
+  driver.reset();
+  for (const char* name : journals) {
+    EXPECT_EQ(ReadFile(folder / name), kOwn) << name;
+    const fs::path journal = folder / "data" / name;
+    if (fs::is_regular_file(fs::symlink_status(journal))) {
+      EXPECT_FALSE(Contains(ReadFile(journal), kOwn)) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zarvo

@@ -1,6 +1,7 @@
 #include "platform/assets/Bundle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <zip.h>
 
@@ -9,8 +10,19 @@
 namespace zarvo {
 namespace {
 
-// A damaged directory can claim any size.
-constexpr zip_uint64_t kLargestEntry = 256 << 20;
+// The most bytes that an entry may declare, by its kind; a damaged or hostile directory can claim any
+// size, and it is refused before anything is allocated. The largest of each kind in the baked bundles:
+// a stem 2.4 MB, a model 642 KB, a picture 106 KB, a scene or other JSON 4 KB.
+constexpr std::pair<std::string_view, zip_uint64_t> kLargestEntries[] = {
+    {".ogg", 32 << 20}, {".glb", 16 << 20}, {".png", 4 << 20}, {".json", 256 << 10}};
+constexpr zip_uint64_t kLargestOtherEntry = 1 << 20;
+
+zip_uint64_t LargestEntry(std::string_view name) {
+  for (const auto& [extension, largest] : kLargestEntries) {
+    if (name.ends_with(extension)) return largest;
+  }
+  return kLargestOtherEntry;
+}
 
 }  // namespace
 
@@ -34,7 +46,13 @@ AssetFile Bundle::Read(std::string_view name) const {
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive_.get(), index, 0),
                                                                 zip_fclose);
   zip_stat_t stat;
-  if (entry && zip_stat_index(archive_.get(), index, 0, &stat) == 0 && stat.size <= kLargestEntry) {
+  const bool sized =
+      entry && zip_stat_index(archive_.get(), index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
+  if (sized && stat.size > LargestEntry(name)) {
+    throw ContentError(path_, fmt::format("{} claims {} bytes, more than the {} that it may have", name,
+                                          stat.size, LargestEntry(name)));
+  }
+  if (sized) {
     std::string bytes(stat.size, '\0');
     // The checksum is compared by the read that finds the end.
     char beyond = 0;

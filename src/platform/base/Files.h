@@ -1,16 +1,70 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zarvo {
 
-// The bytes of a file. Throws ContentError when it cannot be read.
+// The bytes of a packaged file, or of one that a tool made. Throws ContentError when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
-// Makes the folders on the way and replaces the file in one step, so that a reader finds the old
+// Makes the folders on the way and replaces the file through a Draft, so that a reader finds the old
 // bytes or the new ones and never a part. Throws ContentError when it cannot be written.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+// A file that the game keeps in a folder where others may put things too: the data folder, or a
+// synchronised folder for the cloud copy. `folder` is the player's choice and is taken as given, a
+// link included. No part of `name` below it is ever followed as a link, so nothing planted in the
+// folder can send a read or a write elsewhere.
+struct KeptFile {
+  std::filesystem::path folder;
+  std::filesystem::path name;  // relative and plain, such as "cloud/player.game_save_data"
+
+  std::string Path() const { return (folder / name).string(); }
+};
+
+// Nothing when there is no such file. Throws ContentError when it is no regular file, when it holds
+// more than `largest` bytes (known before anything is allocated), or when it cannot be read.
+std::optional<std::string> ReadKept(const KeptFile& file, std::uint64_t largest);
+
+// The size of the regular file; nothing when it is missing or something else.
+std::optional<std::uint64_t> SizeOfKept(const KeptFile& file);
+
+// Replaces the file through a Draft. A durable write returns once the disk holds both the bytes and
+// the name. Throws ContentError, and then the file is as it was.
+void WriteKept(const KeptFile& file, std::string_view bytes, bool durable);
+
+// Adds the bytes at the end of a journal, which starts over once it holds more than `largest` bytes.
+// Throws ContentError.
+void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest);
+
+// False when there was no such file. Throws ContentError.
+bool RemoveKept(const KeptFile& file);
+
+// The new bytes of a kept file, written beside it under a name that nobody can guess, created
+// exclusively and readable by its owner alone. Commit puts it in the file's place in one step; a draft
+// destroyed before that is removed. One thread at a time.
+class Draft {
+ public:
+  // Makes the folders below `target.folder` on the way. Throws ContentError.
+  explicit Draft(const KeptFile& target);
+  ~Draft();
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+
+  // False, with errno telling why, when not all of the bytes could be written.
+  bool Write(std::string_view bytes);
+  // A durable commit flushes the draft, renames it and flushes the folder. Throws ContentError.
+  void Commit(bool durable);
+
+ private:
+  std::string where_;  // for messages
+  std::string draftName_, targetName_;
+  int folder_ = -1, file_ = -1;
+  bool committed_ = false;
+};
 
 }  // namespace zarvo

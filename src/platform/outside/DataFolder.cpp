@@ -14,17 +14,22 @@ std::string DataFolder::PathOf(std::string_view name) {
   return fmt::format("{}/{}", Global<EngineOptions>().dataFolder, name);
 }
 
-std::optional<std::string> DataFolder::Read(std::string_view name) {
+KeptFile DataFolder::Kept(std::string_view name) { return {Global<EngineOptions>().dataFolder, name}; }
+
+bool DataFolder::IsDurable() { return !Global<EngineOptions>().virtualClock; }
+
+std::optional<std::string> DataFolder::Read(std::string_view name, std::uint64_t largest) {
   try {
-    return ReadFile(PathOf(name));
-  } catch (const ContentError&) {
+    return ReadKept(Kept(name), largest);
+  } catch (const ContentError& error) {
+    Log::Warning("{}", error.what());
     return std::nullopt;
   }
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   try {
-    WriteFile(PathOf(name), bytes);
+    WriteKept(Kept(name), bytes, IsDurable());
     return true;
   } catch (const ContentError& error) {
     Log::Warning("{}", error.what());
@@ -33,10 +38,13 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
 }
 
 void DataFolder::AppendLine(std::string_view name, std::string_view line) {
-  constexpr std::size_t kLargestJournal = 64 << 10;
-  std::string journal = Read(name).value_or("");
-  if (journal.size() > kLargestJournal) journal.clear();
-  Write(name, journal.append(line).append("\n"));
+  // A journal holds a few hundred lines of about 100 bytes before it starts over.
+  constexpr std::uint64_t kLargestJournal = 64 << 10;
+  try {
+    AppendKept(Kept(name), fmt::format("{}\n", line), kLargestJournal);
+  } catch (const ContentError& error) {
+    Log::Warning("{}", error.what());
+  }
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -18,18 +18,21 @@ namespace fs = std::filesystem;
 // answer is the default Result when the service is out of reach or the work throws.
 template <class Result, class Work>
 void OnSavedGame(std::string_view savedGame, Work work, std::function<void(Result)> answered) {
-  const std::string given = Global<EngineOptions>().Setting("cloud_dir");
-  const fs::path folder = given.empty() ? DataFolder::PathOf("cloud") : given;
-  const fs::path file = folder / fmt::format("{}.{}", GameServices::PlayerId(), savedGame);
+  const EngineOptions& options = Global<EngineOptions>();
+  const std::string given = options.Setting("cloud_dir");
+  const std::string name = fmt::format("{}.{}", GameServices::PlayerId(), savedGame);
+  // A folder that the player gave may be a link of his own; the one inside the data folder is not.
+  const KeptFile file =
+      given.empty() ? KeptFile{options.dataFolder, fs::path("cloud") / name} : KeptFile{given, name};
   const bool connected = GameServices::IsSignedIn() && Device::IsOnline();
 
   const auto result = std::make_shared<Result>();
-  const auto attempt = [=, mustExist = !given.empty()] {
+  const auto attempt = [=, mustExist = !given.empty(), durable = DataFolder::IsDurable()] {
     try {
       // A shared folder that is not mounted must not be taken for one without a saved game.
-      if (mustExist && !fs::is_directory(folder))
-        throw ContentError(folder.string(), "there is no such folder");
-      if (connected) *result = work(file);
+      if (mustExist && !fs::is_directory(file.folder))
+        throw ContentError(file.folder.string(), "there is no such folder");
+      if (connected) *result = work(file, durable);
     } catch (const std::exception& error) {
       Log::Warning("{}", error.what());
     }
@@ -54,14 +57,17 @@ const std::string& GameServices::PlayerId() { return Global<GameServices>().play
 
 void GameServices::Read(std::string_view savedGame,
                         std::function<void(std::optional<std::string>)> answered) {
-  OnSavedGame(
-      savedGame, [](const fs::path& file) { return fs::exists(file) ? ReadFile(file) : ""; },
-      std::move(answered));
+  const auto read = [](const KeptFile& file, bool) {
+    return std::optional<std::string>(ReadKept(file, kLargestSavedGame).value_or(""));
+  };
+  OnSavedGame(savedGame, read, std::move(answered));
 }
 
 void GameServices::Commit(std::string_view savedGame, std::string bytes, std::function<void(bool)> answered) {
-  const auto write = [bytes = std::move(bytes)](const fs::path& file) {
-    WriteFile(file, bytes);
+  const auto write = [bytes = std::move(bytes)](const KeptFile& file, bool durable) {
+    // What could not be read back is not written.
+    if (bytes.size() > kLargestSavedGame) throw ContentError(file.Path(), "the saved game would be too long");
+    WriteKept(file, bytes, durable);
     return true;
   };
   OnSavedGame(savedGame, write, std::move(answered));
@@ -69,7 +75,7 @@ void GameServices::Commit(std::string_view savedGame, std::string bytes, std::fu
 
 void GameServices::Delete(std::string_view savedGame, std::function<void(bool)> answered) {
   OnSavedGame(
-      savedGame, [](const fs::path& file) { return fs::remove(file); }, std::move(answered));
+      savedGame, [](const KeptFile& file, bool) { return RemoveKept(file); }, std::move(answered));
 }
 
 }  // namespace zarvo

@@ -2,14 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <future>
 
 #include <curl/curl.h>
-#include <unistd.h>
 #include <zlib.h>
 
+#include "platform/base/Files.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Global.h"
 
@@ -17,7 +16,8 @@ namespace zarvo {
 
 class HttpRequest::Transfer {
  public:
-  Transfer(const std::string& url, std::uint64_t maxBytes, const std::string& toFile) : maxBytes_(maxBytes) {
+  Transfer(const std::string& url, std::uint64_t maxBytes, Draft* toFile)
+      : maxBytes_(maxBytes), file_(toFile) {
     const long patience = ParseNumber<long>(Global<EngineOptions>().Setting("http_timeout")).value_or(15);
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -35,7 +35,7 @@ class HttpRequest::Transfer {
         easy, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t size, void* self) {
           return static_cast<Transfer*>(self)->Receive({bytes, size}) ? size : 0;
         });
-    done = std::async(std::launch::async, [this, toFile] { return Run(toFile); });
+    done = std::async(std::launch::async, [this] { return Run(); });
   }
 
   ~Transfer() {
@@ -51,19 +51,14 @@ class HttpRequest::Transfer {
   std::uint32_t crc = 0;
 
  private:
-  Result Run(const std::string& toFile) {
-    if (!toFile.empty()) {
-      file_.reset(std::fopen(toFile.c_str(), "wb"));
-      if (!file_) return WriteFailure();
-    }
+  Result Run() {
     const CURLcode code = Perform();
     if (refusal_ != Result::Pending) return refusal_;
     if (code != CURLE_OK) {
       error = curl_easy_strerror(code);
       return Result::NetworkError;
     }
-    return file_ && (std::fflush(file_.get()) != 0 || fsync(fileno(file_.get())) != 0) ? WriteFailure()
-                                                                                       : Result::Success;
+    return Result::Success;
   }
 
   CURLcode Perform() {
@@ -80,12 +75,15 @@ class HttpRequest::Transfer {
   }
 
   bool Receive(std::string_view bytes) {
-    if (received + bytes.size() > maxBytes_) {
+    curl_off_t announced = -1;
+    if (received == 0) curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (received + bytes.size() > maxBytes_ ||
+        (announced > 0 && static_cast<std::uint64_t>(announced) > maxBytes_)) {
       error = "the answer is too long";
       refusal_ = Result::TooLong;
     } else if (!file_) {
       body += bytes;
-    } else if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+    } else if (!file_->Write(bytes)) {
       refusal_ = WriteFailure();
     }
     crc =
@@ -97,18 +95,19 @@ class HttpRequest::Transfer {
   Result WriteFailure() {
     const int cause = errno;
     error = std::generic_category().message(cause);
-    return cause == ENOSPC || cause == EDQUOT ? Result::DiskFull : Result::CannotWrite;
+    // EFBIG: the file system, or a limit on this process, takes no file that large.
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG ? Result::DiskFull : Result::CannotWrite;
   }
 
   std::unique_ptr<CURL, void (*)(CURL*)> easy_{curl_easy_init(), curl_easy_cleanup};
   std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_{curl_multi_init(), curl_multi_cleanup};
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
   std::uint64_t maxBytes_;
+  Draft* file_;
   Result refusal_ = Result::Pending;
   std::atomic<bool> aborted_ = false;
 };
 
-HttpRequest::HttpRequest(std::string url, std::uint64_t maxBytes, std::string toFile)
+HttpRequest::HttpRequest(std::string url, std::uint64_t maxBytes, Draft* toFile)
     : transfer_(std::make_unique<Transfer>(url, maxBytes, toFile)) {}
 
 HttpRequest::~HttpRequest() = default;

@@ -6,14 +6,17 @@
 
 namespace zarvo {
 
+class Draft;
+
 // One HTTP or HTTPS GET on a thread of its own, polled from the main thread. It gives up on a server
 // that is silent for `http_timeout` seconds (15). Destroying it aborts it.
 class HttpRequest {
  public:
   enum class Result { Pending, Success, NetworkError, TooLong, DiskFull, CannotWrite };
 
-  // The answer goes into the file at `toFile` or, without one, into memory. A longer one is refused.
-  HttpRequest(std::string url, std::uint64_t maxBytes, std::string toFile = "");
+  // The answer goes into `toFile`, which must outlast the request, or without one into memory. One
+  // longer than `maxBytes` is refused as soon as its announced length or the bytes received show it.
+  HttpRequest(std::string url, std::uint64_t maxBytes, Draft* toFile = nullptr);
   ~HttpRequest();
 
   Result Poll() const;

@@ -11,11 +11,15 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kFile = "reminders.json";
+// A list that is longer is refused and starts over. After a whole career it holds three reminders and
+// their channel, 1.1 KB.
+constexpr std::uint64_t kLongestList = 64 << 10;
 
 // Lets `change` edit the file's content, which starts empty when it is missing or damaged.
 template <class Change>
 void Edit(Change change) {
-  json list = json::parse(DataFolder::Read(kFile).value_or(""), nullptr, /*allow_exceptions=*/false);
+  json list =
+      json::parse(DataFolder::Read(kFile, kLongestList).value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!list.is_object() || !list["lastId"].is_number_integer() || !list["reminders"].is_array() ||
       !list["channels"].is_object()) {
     list = {{"lastId", 0}, {"channels", json::object()}, {"reminders", json::array()}};

@@ -12,7 +12,9 @@ namespace zarvo {
 namespace {
 
 constexpr std::string_view kCache = "remote.json";
-constexpr std::uint64_t kLongestAnswer = 4 << 20;
+// An answer, or its cache, that is longer is refused. One that carries every sheet that the game reads,
+// filled from the shipped catalogue and encrypted, is about 62 KB.
+constexpr std::uint64_t kLongestAnswer = 1 << 20;
 
 struct Configurations {
   Handle<RemoteValues> settings, suite;
@@ -83,7 +85,7 @@ RemoteValues::Answer RemoteValues::Adopt(const HttpRequest* request) {
     return {.succeeded = true, .origin = Origin::Remote};
   }
 
-  const std::optional<std::string> cache = DataFolder::Read(kCache);
+  const std::optional<std::string> cache = DataFolder::Read(kCache, kLongestAnswer);
   auto cached = cache ? Parse(*cache) : std::nullopt;
   if (!cached) return {};
   fetched_ = std::move(*cached);

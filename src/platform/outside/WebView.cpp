@@ -1,5 +1,6 @@
 #include "platform/outside/WebView.h"
 
+#include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"
 #include "platform/outside/PageText.h"
@@ -7,12 +8,25 @@
 
 namespace zarvo {
 
+namespace {
+
+// A page that is longer is refused. The longest packaged page is 1.7 KB.
+constexpr std::uint64_t kLongestPage = 256 << 10;
+
+std::string ReadPage(const std::filesystem::path& file) {
+  std::optional<std::string> page = ReadKept({file.parent_path(), file.filename()}, kLongestPage);
+  if (!page) throw ContentError(file.string(), "there is no such page");
+  return std::move(*page);
+}
+
+}  // namespace
+
 void WebView::Load(std::string_view url) {
   constexpr std::string_view kFileScheme = "file://";
   const bool isFile = url.starts_with(kFileScheme);
   page_->SetTags(isFile);
   page_->SetText(isFile
-                     ? PageText(ReadFile(ReplaceAll(url.substr(kFileScheme.size()), "%20", " ")), headingTag_)
+                     ? PageText(ReadPage(ReplaceAll(url.substr(kFileScheme.size()), "%20", " ")), headingTag_)
                      : std::string(url));
   inBrowser_->SetActive(!isFile && Device::OpenUrl(url));
   After(0, [this, url = std::string(url)] { onLoaded(std::string_view(url)); }).SetUnscaled();

@@ -12,7 +12,6 @@ namespace {
 
 using Tree = nlohmann::ordered_json;
 
-constexpr std::uint64_t kLargestBundle = 1 << 30;
 constexpr std::size_t kMostBundles = 1000;
 
 // Bundles lie beside the saves and this list, whose names all have a dot, and the cloud's folder.

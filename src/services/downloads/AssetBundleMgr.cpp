@@ -6,6 +6,7 @@
 #include "flow/state/Game.h"
 #include "platform/assets/Bundle.h"
 #include "platform/base/Error.h"
+#include "platform/base/Files.h"
 #include "platform/device/Device.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Log.h"
@@ -19,8 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using Failed = Define::DLC_ERROR_TYPE;
 using Result = HttpRequest::Result;
-
-constexpr std::uint64_t kLongestList = 1 << 20;
 
 std::string ContentServer() { return Global<EngineOptions>().Setting("content_url"); }
 
@@ -36,10 +35,9 @@ std::string PackagedPath(std::string_view name) {
   return found.empty() ? path : found;
 }
 
+// A bundle that became a link, or anything but a regular file, is not on the device.
 bool IsOnDevice(const AssetBundleInfo* bundle) {
-  std::error_code error;
-  return bundle && bundle->isDownloaded &&
-         fs::file_size(DataFolder::PathOf(bundle->name), error) == bundle->fileSize;
+  return bundle && bundle->isDownloaded && SizeOfKept(DataFolder::Kept(bundle->name)) == bundle->fileSize;
 }
 
 float Megabytes(std::uint64_t bytes) { return static_cast<float>(bytes) / 1024 / 1024; }
@@ -71,7 +69,8 @@ std::string AssetBundleMgr::GetBundlePath(std::string_view name) {
 }
 
 AssetBundleData AssetBundleMgr::LoadABJsonLocal() {
-  const std::optional<std::string> json = DataFolder::Read(AssetBundleData::kFileName);
+  const std::optional<std::string> json =
+      DataFolder::Read(AssetBundleData::kFileName, AssetBundleData::kLongestList);
   return json ? AssetBundleData::Parse(*json).value_or(AssetBundleData()) : AssetBundleData();
 }
 
@@ -124,7 +123,7 @@ std::shared_ptr<SceneLoad> AssetBundleMgr::LoadVenueBundle(std::string_view venu
 void AssetBundleMgr::UnloadAllBundle() { myLoadedCommonMaterials = myLoadedStage = nullptr; }
 
 Routine AssetBundleMgr::FetchList(std::function<void(float)> callback) {
-  const HttpRequest request(LinkTo(AssetBundleData::kFileName), kLongestList);
+  const HttpRequest request(LinkTo(AssetBundleData::kFileName), AssetBundleData::kLongestList);
   do {
     co_await NextFrame();
   } while (request.Poll() == Result::Pending);
@@ -153,9 +152,16 @@ Routine AssetBundleMgr::DownloadAll() {
 }
 
 Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
-  const std::string draft = DataFolder::PathOf("download.part");
+  std::optional<Draft> draft;
+  try {
+    draft.emplace(DataFolder::Kept(bundle.name));
+  } catch (const ContentError& error) {
+    Log::Warning("{}", error.what());
+    failure_ = Failed::OTHER;
+    co_return;
+  }
   {
-    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, draft);
+    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, &*draft);
     do {
       fileSizeDownloading = request.BytesReceived();
       co_await NextFrame();
@@ -163,10 +169,15 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
     failure_ = FaultOf(request, bundle);
   }
   fileSizeDownloading = 0;
-
-  std::error_code error;
-  if (!failure_) fs::rename(draft, DataFolder::PathOf(bundle.name), error);
-  if (!failure_ && !error) {
+  if (!failure_) {
+    try {
+      draft->Commit(DataFolder::IsDurable());
+    } catch (const ContentError& error) {
+      Log::Warning("{}", error.what());
+      failure_ = Failed::OTHER;
+    }
+  }
+  if (!failure_) {
     bundle.isDownloaded = true;
     bundleData.Put(bundle);
     fileSizeDownloadSucess += bundle.fileSize;
@@ -174,7 +185,6 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
   }
   failure_ = failure_.value_or(Failed::OTHER);
   Log::Warning("The download of {} failed: {}", bundle.name, EnumName(*failure_));
-  fs::remove(draft, error);
 }
 
 }  // namespace zarvo

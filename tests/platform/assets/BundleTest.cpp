@@ -43,5 +43,20 @@ TEST_F(BundleTest, DamageIsAnErrorThatNamesTheFile) {
   }
 }
 
+TEST_F(BundleTest, AnEntryLargerThanItsKindMayBeIsRefusedBeforeItIsRead) {
+  // Compressed, a large scene takes little room in the bundle.
+  const std::string scene(300 << 10, ' ');
+  const std::string picture(300 << 10, 'p');
+  zip_t* archive = zip_open(path.c_str(), 0, nullptr);
+  zip_file_add(archive, "Scenes/Huge.json", zip_source_buffer(archive, scene.data(), scene.size(), 0), 0);
+  zip_file_add(archive, "Venues/Sign.png", zip_source_buffer(archive, picture.data(), picture.size(), 0), 0);
+  zip_close(archive);
+  const Bundle bundle(path);
+  EXPECT_THAT([&] { bundle.Read("Scenes/Huge.json"); },
+              ThrowsMessage<ContentError>(HasSubstr("more than the")));
+  EXPECT_EQ(bundle.Read("Venues/Sign.png").bytes, picture);
+  EXPECT_EQ(bundle.Read("Songs/la.txt").bytes, kLyrics);
+}
+
 }  // namespace
 }  // namespace zarvo
