@@ -270,12 +270,12 @@ TEST_P(EveryTextFitsTest, EveryPopupShowsItsTextsAsItsCallersFillIt) {
 
 TEST_P(EveryTextFitsTest, TheDownloadScreenSaysEachOfItsTextsWhole) {
   using enum ViewDownloadDLC::STATE;
-  // Ten bundles of the largest size, 10 GB, more than a phone would take. The first stops halfway
-  // until the server ends.
+  // 160 bundles of the largest size that a bundle may have, 10 GB, more than a phone would take. The
+  // first stops halfway until the server ends.
   const std::string dlc = "/2093/sites/zarvo_local/dlc/";
   AssetBundleData offer;
-  for (const char* name : {"b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9"})
-    offer.list.push_back({name, std::uint64_t(1) << 30});
+  for (int bundle = 0; bundle < 160; ++bundle)
+    offer.list.push_back({fmt::format("b{}", bundle), AssetBundleData::kLargestBundle});
   std::optional<LoopbackServer> server(std::in_place);
   server->Serve(dlc + std::string(AssetBundleData::kFileName), offer.ToJson());
   server->Serve(dlc + "b0", std::string(4096, 'x'), LoopbackServer::Fault::Stall);
