@@ -142,10 +142,13 @@ void KeyValueStore::Load() {
     return;  // new, or deleted on purpose; otherwise the last run set it aside and could not replace it
   }
 
-  if (const Rows* spare = Spare(); spare && Exists(fs::path(folder_) / kSpare)) {
+  const Rows* spare = Spare();
+  if (spare && Exists(fs::path(folder_) / kSpare)) {
     values_ = *spare;
     Log::Warning("{} takes the place of {}", kSpare, kStore);
   }
+  // With the store gone and the spare out of reach, nothing is known of what they hold.
+  unread_ = unread_ || !spare;
   base_ = values_;
   if (!unread_) {
     changed_ = true;
@@ -158,8 +161,13 @@ bool KeyValueStore::Reread() {
   Rows merged;
   const Outcome outcome = Exists(file) ? ReadOrSetAside(file, merged) : Outcome::SetAside;
   if (outcome == Outcome::OutOfReach) return false;
-  if (outcome == Outcome::SetAside || clearedAll_) {
-    // There is nothing left to merge with: this run's values take the store's place.
+  if (outcome == Outcome::SetAside) {
+    // With no store left, the spare is what this run's changes go on top of.
+    const Rows* spare = Spare();
+    if (!spare) return false;
+    merged = *spare;
+  }
+  if (clearedAll_) {
     merged = values_;
   } else {
     for (const std::string& key : touched_) {

@@ -215,23 +215,34 @@ TEST_F(KeyValueStoreTest, AStoreLockedAtLaunchGetsTheRunsChangesAtTheFirstSaveTh
   EXPECT_EQ(ReadStoreFile(spare), expected);
 }
 
-TEST_F(KeyValueStoreTest, ARunThatBeganWithNothingToReadNeverReplacesWhatTheStoreHolds) {
-  engine.reset();
-  std::filesystem::remove(spare);
-  {
-    StoreLock lock(file);
+TEST_F(KeyValueStoreTest, ARunThatBeganWithNothingToReadNeverReplacesWhatTheFilesHold) {
+  const struct {
+    const char* what;
+    std::filesystem::path locked;
+    std::function<void()> damage;
+  } launches[] = {
+      {"store locked, no spare", file, [this] { std::filesystem::remove(spare); }},
+      {"store damaged, spare locked", spare, [this] { WriteFile(file, "no database at all"); }},
+  };
+  for (const auto& [what, locked, damage] : launches) {
+    engine.reset();
+    {
+      StoreLock lock(locked);
+      damage();
+      Relaunch();
+      EXPECT_FALSE(KeyValueStore::HasKey("name")) << what;
+      KeyValueStore::SetString("name", "made without knowing the old one");
+      KeyValueStore::SetString(what, "made in this run");
+      EXPECT_FALSE(KeyValueStore::Save()) << what;
+    }
+    EXPECT_TRUE(KeyValueStore::Save()) << what;
+    KeyValueStore::SetString("name", "still without knowing it");
+    EXPECT_TRUE(KeyValueStore::Save()) << what;
     Relaunch();
-    EXPECT_FALSE(KeyValueStore::HasKey("name"));
-    KeyValueStore::SetString("name", "made without knowing the old one");
-    KeyValueStore::SetString("new", "made");
-    EXPECT_FALSE(KeyValueStore::Save());
+    EXPECT_EQ(KeyValueStore::GetString("name"), "first") << what;
+    EXPECT_EQ(KeyValueStore::GetString(what), "made in this run");
+    EXPECT_EQ(ReadStoreFile(spare).at("name"), "first") << what;
   }
-  EXPECT_TRUE(KeyValueStore::Save());
-  KeyValueStore::SetString("name", "still without knowing it");
-  EXPECT_TRUE(KeyValueStore::Save());
-  Relaunch();
-  EXPECT_EQ(KeyValueStore::GetString("name"), "first");
-  EXPECT_EQ(KeyValueStore::GetString("new"), "made");
 }
 
 TEST_F(KeyValueStoreTest, TheSpareFollowsOnlyAStoreThatHoldsAGuardedRecordWhole) {
