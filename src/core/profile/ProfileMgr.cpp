@@ -41,7 +41,9 @@ void ProfileMgr::InitTrackingEven() {
 
 void ProfileMgr::Load() {
   if (mIsLoaded) return;
-  if (std::optional<Profiles> stored = ProfileStore::ReadProfile()) Adopt(std::move(*stored));
+  ProfileStore::Career stored = ProfileStore::ReadCareer();
+  careerLost_ = stored.lost;
+  if (stored.profile) Adopt(std::move(*stored.profile));
 }
 
 void ProfileMgr::Adopt(Profiles profile) {

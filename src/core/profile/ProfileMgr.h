@@ -132,6 +132,9 @@ class ProfileMgr final : public Singleton<ProfileMgr> {
   std::optional<Profiles> mCloud;
   // The player chose to leave such a copy alone, and is not asked about it again in this run.
   bool keepsUnreadableCloud_ = false;
+  // Every copy of the career on the device was damaged, and the player has not yet chosen between
+  // the new career and a cloud copy.
+  bool careerLost_ = false;
 };
 
 }  // namespace zarvo

@@ -54,8 +54,15 @@ void ProfileMgr::CompareWithCloud(std::string_view envelope, std::string_view si
   mCloud = DecodeCloudCopy(envelope);
   if (!mCloud && keepsUnreadableCloud_) return LoadOrCreate();
 
-  mLocal = mIsLoaded ? mProfiles : ProfileStore::ReadProfile().value_or(Profiles());
-  if (!mCloud || !HasProfile() || !MayOverwrite(mLocal, *mCloud, signedUserID)) {
+  if (!mIsLoaded) {
+    ProfileStore::Career stored = ProfileStore::ReadCareer();
+    careerLost_ = stored.lost;
+    mLocal = stored.profile.value_or(Profiles());
+  } else {
+    mLocal = mProfiles;
+  }
+  // A career started because every copy on the device was damaged stands for none at all.
+  if (!mCloud || !HasProfile() || careerLost_ || !MayOverwrite(mLocal, *mCloud, signedUserID)) {
     isNeedToDisplayConlictPopup = true;
     return;
   }
@@ -83,6 +90,7 @@ void ProfileMgr::ChooseCloudProfile() {
   }
   isNeedToDisplayConlictPopup = false;
   isSolveConflict = true;
+  careerLost_ = false;
   Adopt(*mCloud);
   SyncCloudProfile();
 
@@ -95,6 +103,7 @@ void ProfileMgr::ChooseCloudProfile() {
 
 void ProfileMgr::KeepLocalProfile() {
   isNeedToDisplayConlictPopup = false;
+  careerLost_ = false;
   isSolveConflict = true;
   if (mIsLoaded) return;
   LoadOrCreate();

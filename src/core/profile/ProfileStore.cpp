@@ -58,10 +58,24 @@ void SetAside(std::string_view key, std::string_view why) {
   for (int number = 1; aside.empty() || KeyValueStore::HasKey(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", key, number);
   }
-  KeyValueStore::SetString(aside, KeyValueStore::GetString(key));
-  KeyValueStore::DeleteKey(key);
+  KeyValueStore::MoveKey(key, aside);
   Log::Error("The record \"{}\" is damaged ({}) and is kept as \"{}\"", key, why, aside);
 }
+
+template <class T>
+std::optional<T> Decoded(std::string_view text, T (*decode)(std::string_view)) {
+  try {
+    return decode(text);
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
+
+bool IsWholeCareer(std::string_view envelope) { return Decoded(envelope, Decode).has_value(); }
+
+// The spare must not follow a store whose career is damaged. Each entry point says so again, since
+// the store may be saved before the profile is read.
+void GuardCareer() { KeyValueStore::Guard(Define::KEY_PROFILES, IsWholeCareer); }
 
 template <class T>
 std::optional<T> ReadOrSetAside(std::string_view key, T (*decode)(std::string_view)) {
@@ -70,8 +84,14 @@ std::optional<T> ReadOrSetAside(std::string_view key, T (*decode)(std::string_vi
     return decode(KeyValueStore::GetString(key));
   } catch (const FormatError& error) {
     SetAside(key, error.what());
-    return std::nullopt;
   }
+  const std::optional<std::string> spare = KeyValueStore::GetSpareString(key);
+  std::optional<T> record = spare ? Decoded(*spare, decode) : std::nullopt;
+  if (record) {
+    KeyValueStore::SetString(key, *spare);
+    Log::Warning("The record \"{}\" is taken from the spare", key);
+  }
+  return record;
 }
 
 }  // namespace
@@ -84,17 +104,47 @@ Profiles Decode(std::string_view envelope) {
   return Parse<Profiles>(VCrypto::Decrypt(envelope, Define::ENCRYPT_KEY_VERSION));
 }
 
-std::optional<Profiles> ReadProfile() {
-  if (!KeyValueStore::HasKey(Define::KEY_PROFILES)) return std::nullopt;
-  if (std::optional<Profiles> profile = ReadOrSetAside(Define::KEY_PROFILES, Decode)) return profile;
+Career ReadCareer() {
+  GuardCareer();
+  const std::string_view keys[] = {Define::KEY_PROFILES, kLastGoodKey};
+  Career career;
+  std::string envelope;
+  for (const std::string_view key : keys) {
+    if (!KeyValueStore::HasKey(key)) continue;
+    career.lost = true;
+    envelope = KeyValueStore::GetString(key);
+    try {
+      career.profile = Decode(envelope);
+      if (key == Define::KEY_PROFILES) return {std::move(career.profile), /*lost=*/false};
+      break;
+    } catch (const FormatError& error) {
+      SetAside(key, error.what());
+    }
+  }
+  for (const std::string_view key : keys) {
+    if (career.profile) break;
+    const std::optional<std::string> spare = KeyValueStore::GetSpareString(key);
+    if (!spare) continue;
+    career.lost = true;
+    career.profile = Decoded(*spare, Decode);
+    envelope = *spare;
+    if (career.profile) Log::Warning("The career is taken from the spare's \"{}\"", key);
+  }
 
-  std::optional<Profiles> lastGood = ReadOrSetAside(kLastGoodKey, Decode);
-  if (lastGood) KeyValueStore::SetString(Define::KEY_PROFILES, KeyValueStore::GetString(kLastGoodKey));
+  // Replaced in one save: the store is never without a whole career that some copy still had.
+  if (career.profile) {
+    KeyValueStore::SetString(Define::KEY_PROFILES, envelope);
+    KeyValueStore::SetString(kLastGoodKey, envelope);
+  }
+  career.lost = career.lost && !career.profile;
   KeyValueStore::Save();
-  return lastGood;
+  return career;
 }
 
+std::optional<Profiles> ReadProfile() { return ReadCareer().profile; }
+
 std::string WriteProfile(const Profiles& profile) {
+  GuardCareer();
   std::string envelope = Encode(profile);
   KeyValueStore::SetString(Define::KEY_PROFILES, envelope);
   KeyValueStore::SetString(kLastGoodKey, envelope);
@@ -102,12 +152,14 @@ std::string WriteProfile(const Profiles& profile) {
 }
 
 void DeleteProfile() {
+  GuardCareer();
   KeyValueStore::DeleteKey(Define::KEY_PROFILES);
   KeyValueStore::DeleteKey(kLastGoodKey);
 }
 
 template <class T>
 bool Read(std::string_view key, T& record) {
+  GuardCareer();
   const std::optional<T> stored = ReadOrSetAside(key, Parse<T>);
   if (stored) record = *stored;
   return stored.has_value();
@@ -115,6 +167,7 @@ bool Read(std::string_view key, T& record) {
 
 template <class T>
 void Write(std::string_view key, const T& record) {
+  GuardCareer();
   KeyValueStore::SetString(key, RecordJson::Write(record));
 }
 

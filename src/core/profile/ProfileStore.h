@@ -8,7 +8,8 @@
 #include "core/profile/TrackingRecords.h"
 
 // The player's records in the key-value store. A record that is damaged is moved to a key of its own
-// when it is read, and is never written over. Changes reach the disk with KeyValueStore::Save.
+// when it is read, and is never written over; the spare's copy of it takes its place when that one is
+// whole. Changes reach the disk with KeyValueStore::Save.
 namespace zarvo::ProfileStore {
 
 // Holds the last good profile, in case the one under KEY_PROFILES is damaged.
@@ -18,7 +19,18 @@ inline constexpr std::string_view kLastGoodKey = "profilesLastGood";
 std::string Encode(const Profiles& profile);
 Profiles Decode(std::string_view envelope);
 
-// The stored profile or, when that is damaged, the last good one; nothing when neither is left.
+// What the device holds of the career.
+struct Career {
+  // The newest whole copy: the stored profile, the last good one, or the same two in the spare.
+  std::optional<Profiles> profile;
+  // There was a copy to read, and none of them is whole.
+  bool lost = false;
+};
+
+// Damaged copies are set aside, and a whole one from further down takes the place of the first two
+// at once. The spare is not written again until the store holds a whole profile.
+Career ReadCareer();
+// The newest whole copy of the career, as ReadCareer finds it.
 std::optional<Profiles> ReadProfile();
 // Gives the envelope.
 std::string WriteProfile(const Profiles& profile);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,15 @@ namespace zarvo {
 // The device's small store of texts by key: `store.db` in the data folder. Changes are seen at once,
 // and reach the disk with Save, on going to the background and at the end of the run.
 //
-// Every save is followed by a spare copy. A damaged store is set aside and the spare takes its
-// place; one that can be neither read nor set aside is never written to.
+// Every save is followed by a spare copy, `store-spare.db`. A damaged store is set aside and the spare
+// takes its place. A store that is out of reach (locked by another program, not yet writable) is
+// never written over: the run goes on from the spare, and each save tries the store again; the first
+// that can read it keeps the store's values and puts this run's own changes on top.
 class KeyValueStore {
  public:
+  // Whether a value is one that the spare may be made from.
+  using WholeCheck = bool (*)(std::string_view value);
+
   ~KeyValueStore();
 
   static bool HasKey(std::string_view key);
@@ -24,22 +30,60 @@ class KeyValueStore {
   static void SetInt(std::string_view key, int value);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  // Puts the value under another key, as a record that is set aside. Unlike a deletion, this keeps
+  // the spare from following while `from` is guarded.
+  static void MoveKey(std::string_view from, std::string_view to);
 
   // Writes all changes in one transaction. When that fails it logs why and returns false; the old
   // save stays, and the next call tries again.
   static bool Save();
 
+  // Names a record that must never be lost from both files: a save copies the store into the spare
+  // only while the store's value under `key` passes `isWhole`, or the store has none and the spare
+  // has none either (or the run deleted it on purpose). `isWhole` runs on the main thread.
+  static void Guard(std::string_view key, WholeCheck isWhole);
+  // The spare's value under `key`, for a record of the store that is damaged; nothing when the spare
+  // has none or cannot be read.
+  static std::optional<std::string> GetSpareString(std::string_view key);
+
  private:
+  using Rows = std::map<std::string, std::string, std::less<>>;
+
   // Reads the store on first use.
   static KeyValueStore& Opened();
   void Load();
+  // Reads the store into values_, or sets a damaged one aside. False when it is still to be read.
+  bool ReadStore();
+  // Tries a store that was out of reach once more, and merges it with this run's values.
+  bool Reread();
   bool Flush();
+  void Touch(std::string_view key);
+  bool IsWhole(const Rows& rows, std::string_view key) const;
+  // The spare's rows, read once; null while it cannot be read.
+  const Rows* Spare();
+  bool SpareMayFollow(const Rows& rows);
+  void WriteSpare(const Rows& rows);
 
   std::string folder_;
-  std::map<std::string, std::string, std::less<>> values_;
+  Rows values_;
   bool loaded_ = false;
   bool changed_ = false;
-  bool writable_ = true;
+
+  // While the store is unread: what this run began from (the spare's values, or none), the keys that
+  // it set or deleted since, and whether it deleted all.
+  bool unread_ = false;
+  Rows base_;
+  std::set<std::string, std::less<>> touched_;
+  bool clearedAll_ = false;
+  // Values of the store that this run changed without having seen them whole; they stay as the store
+  // has them until the run ends, so that nothing made without knowing them replaces them.
+  Rows kept_;
+
+  std::map<std::string, WholeCheck, std::less<>> guards_;
+  // Keys that this run deleted on purpose, so that the spare may follow without them.
+  std::set<std::string, std::less<>> deleted_;
+  bool deletedAll_ = false;
+  std::optional<Rows> spare_;
 };
 
 }  // namespace zarvo

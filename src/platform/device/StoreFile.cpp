@@ -4,20 +4,44 @@
 
 #include <sqlite3.h>
 
+#include "platform/engine/Log.h"
+
 namespace zarvo {
 namespace {
+
+namespace fs = std::filesystem;
 
 // How long to wait for another program that has the store open.
 constexpr int kBusyMilliseconds = 500;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+// The file and its journal must be regular files of their own (or absent): SQLite would follow a
+// link and write a save, or play a journal back, wherever it points.
+void CheckPlace(const fs::path& file) {
+  for (const fs::path& own : {file, fs::path(file.string() + "-journal")}) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(own, error);
+    if (error || status.type() == fs::file_type::not_found) continue;
+    if (status.type() != fs::file_type::regular) {
+      throw StoreError(own.string(), "it is no regular file, so it is not opened", /*damaged=*/true);
+    }
+  }
+  std::error_code error;
+  const std::uintmax_t bytes = fs::file_size(file, error);
+  if (!error && bytes > kStoreFileBytes) {
+    throw StoreError(file.string(),
+                     fmt::format("{} bytes is more than a store can hold ({})", bytes, kStoreFileBytes),
+                     /*damaged=*/true);
+  }
+}
+
 // Closing it rolls an open transaction back.
 class Connection {
  public:
-  Connection(const std::filesystem::path& file, int flags) : file_(file) {
+  Connection(const fs::path& file, int flags) : file_(file) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
@@ -51,9 +75,14 @@ std::string Column(const Statement& row, int column) {
   return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
 }
 
+std::size_t Bytes(const Statement& row, int column) {
+  return static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column));
+}
+
 }  // namespace
 
-StoreRows ReadStoreFile(const std::filesystem::path& file) {
+StoreRows ReadStoreFile(const fs::path& file) {
+  CheckPlace(file);
   // Open for writing where that is allowed, so that an interrupted save is rolled back.
   Connection connection(file, SQLITE_OPEN_READWRITE);
   const Statement check = connection.Prepare("PRAGMA integrity_check(1)");
@@ -63,16 +92,30 @@ StoreRows ReadStoreFile(const std::filesystem::path& file) {
 
   StoreRows rows;
   const Statement select = connection.Prepare("SELECT key, value FROM prefs");
-  while (connection.Step(select)) rows[Column(select, 0)] = Column(select, 1);
+  while (connection.Step(select)) {
+    if (Bytes(select, 0) > kStoreValueBytes) {
+      Log::Error("{}: a key of {} bytes is refused", file.string(), Bytes(select, 0));
+      continue;
+    }
+    std::string& value = rows[Column(select, 0)];
+    if (Bytes(select, 1) <= kStoreValueBytes) {
+      value = Column(select, 1);
+    } else {
+      Log::Error("{}: the value of \"{}\", {} bytes, is refused", file.string(), Column(select, 0),
+                 Bytes(select, 1));
+    }
+  }
   return rows;
 }
 
-void WriteStoreFile(const std::filesystem::path& file, const StoreRows& rows, bool durable) {
+void WriteStoreFile(const fs::path& file, const StoreRows& rows, bool durable) {
   std::error_code seenOnOpening;
-  std::filesystem::create_directories(file.parent_path(), seenOnOpening);
+  fs::create_directories(file.parent_path(), seenOnOpening);
+  CheckPlace(file);
 
   Connection connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  if (!durable) connection.Run("PRAGMA synchronous = OFF");
+  connection.Run("PRAGMA journal_mode = DELETE");
+  connection.Run(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   connection.Run("BEGIN IMMEDIATE");
   connection.Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)");
   connection.Run("DELETE FROM prefs");

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/profile/ProfileHost.h"
 #include "core/profile/ProfileTest.h"
 
@@ -177,6 +179,34 @@ TEST_F(CloudTest, AnUnreadableCloudCopyIsNeverAdoptedAndReplacedOnlyByChoice) {
   Start(Copy("me", 5, 10), unreadable);
   Profile().ChooseLocalProfile();
   EXPECT_EQ(host->uploads.at(0).Coin, 10);
+}
+
+TEST_F(CloudTest, WithEveryCopyOnTheDeviceDamagedTheCloudCareerIsOfferedBeforeAnythingIsUploaded) {
+  for (const int cloudVersion : {0, 5}) {
+    for (const bool answersFirst : {true, false}) {
+      Relaunch();
+      KeyValueStore::DeleteAll();
+      KeyValueStore::SetString("profiles", "junk");
+      KeyValueStore::SetString(ProfileStore::kLastGoodKey, "junk");
+      ASSERT_TRUE(KeyValueStore::Save());  // the spare gets the same
+      Relaunch();
+      const std::string cloud = Copy("me", cloudVersion, 20);
+      Plug(answersFirst ? cloud : "");
+      Boot();
+      if (!answersFirst) {
+        Profile().Save();  // the new career is stored before the cloud answers
+        host->cloud.loadedData = cloud;
+        CloudAnswers();
+      }
+      const std::string what =
+          fmt::format("counter {}, {}", cloudVersion, answersFirst ? "answer first" : "answer later");
+      EXPECT_TRUE(Profile().isNeedToDisplayConlictPopup) << what;
+      EXPECT_TRUE(host->uploads.empty()) << what;
+      Profile().ChooseCloudProfile();
+      EXPECT_EQ(Profile().Coin(), 20) << what;
+      EXPECT_EQ(host->uploads.at(0).Coin, 20) << what;
+    }
+  }
 }
 
 }  // namespace

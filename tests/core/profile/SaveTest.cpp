@@ -3,6 +3,9 @@
 #include "core/profile/ProfileTest.h"
 #include "platform/base/Files.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/device/StoreFile.h"
+#include "platform/engine/Random.h"
+#include "support/StoreLock.h"
 
 namespace zarvo {
 namespace {
@@ -29,6 +32,21 @@ class SaveTest : public ProfileTest {
               0);
     return ReadFile(out);
   }
+
+  // Changes the rows of a store file while the game is not running, as a bad disk or an editor might.
+  void Damage(const std::filesystem::path& file, const std::function<void(StoreRows&)>& damage) {
+    engine.reset();
+    StoreRows rows = ReadStoreFile(file);
+    damage(rows);
+    WriteStoreFile(file, rows, /*durable=*/false);
+  }
+
+  static int SavedCoins(const std::filesystem::path& file) {
+    return ProfileStore::Decode(ReadStoreFile(file).at("profiles")).Coin;
+  }
+
+  const std::filesystem::path store = folder / "data/store.db";
+  const std::filesystem::path spare = folder / "data/store-spare.db";
 };
 
 TEST_F(SaveTest, TheOpensslCommandOpensOurEnvelopeAndWeOpenItsOwn) {
@@ -212,6 +230,97 @@ TEST_F(SaveTest, ADamagedStoreLosesNoProgress) {
   WriteFile(options.dataFolder + "/store.db", std::string(5000, 'x'));
   Reboot();
   EXPECT_EQ(Profile().Coin(), 777);
+}
+
+TEST_F(SaveTest, WithBothRecordsDamagedTheSparesCareerComesBackAndTheSpareIsNotLost) {
+  Boot();
+  Profile().Coin() = 777;
+  Profile().Save();
+  Damage(store, [](StoreRows& rows) {
+    for (auto& [key, value] : rows) {
+      if (key.starts_with("profiles")) value = "x";
+    }
+  });
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 777);
+  EXPECT_EQ(SavedCoins(store), 777);
+  EXPECT_EQ(SavedCoins(spare), 777);
+  EXPECT_EQ(KeyValueStore::GetString("profiles.damaged-1"), "x");
+  EXPECT_EQ(KeyValueStore::GetString("profilesLastGood.damaged-1"), "x");
+}
+
+TEST_F(SaveTest, AProfileOverTheStoresCapCountsAsDamaged) {
+  Boot();
+  Profile().Coin() = 777;
+  Profile().Save();
+  Damage(store, [](StoreRows& rows) { rows["profiles"] = std::string(kStoreValueBytes + 1, 'A'); });
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 777);
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("\"profiles\", 1048577 bytes, is refused")));
+}
+
+TEST_F(SaveTest, RandomDamageToTheStoreNeverCostsTheCareer) {
+  namespace fs = std::filesystem;
+  Boot();
+  Profile().Coin() = 777;
+  FirstSong().bestScore = 4242;
+  Profile().Save();
+  engine.reset();
+  const fs::path data = options.dataFolder;
+  const fs::path good = folder / "good";
+  fs::copy(data, good);
+
+  Random random(15);
+  const auto flip = [&random](std::string& bytes, int times) {
+    for (int i = 0; i < times && !bytes.empty(); ++i)
+      bytes[random.Index(bytes.size())] ^= random.Range(1, 256);
+  };
+  for (int round = 0; round < 60; ++round) {
+    fs::remove_all(data);
+    fs::copy(good, data);
+    if (round % 2 == 0) {
+      // Bytes of the values, most of them in each round.
+      Damage(store, [&](StoreRows& rows) {
+        for (auto& [key, value] : rows) {
+          if (random.Index(4) != 0) flip(value, random.Range(1, 9));
+        }
+      });
+    } else {
+      // Bytes anywhere in the file, the keys and SQLite's own pages among them.
+      std::string bytes = ReadFile(store);
+      flip(bytes, random.Range(1, 33));
+      WriteFile(store, bytes);
+    }
+    ASSERT_EQ(ReadFile(data / "store-spare.db"), ReadFile(good / "store-spare.db"));
+
+    Reboot();
+    ASSERT_EQ(Profile().Coin(), 777) << "round " << round;
+    ASSERT_EQ(FirstSong().bestScore, 4242) << "round " << round;
+    Profile().Save();
+    Reboot();
+    ASSERT_EQ(Profile().Coin(), 777) << "round " << round << ", after a save";
+    engine.reset();
+  }
+}
+
+TEST_F(SaveTest, WhatARunOnALockedStoreEarnsReachesTheDiskOnceTheLockIsGone) {
+  Boot();
+  Profile().Coin() = 300;
+  Profile().Save();
+  engine.reset();
+  {
+    // Another program holds the store through the whole start, and beyond the first save.
+    StoreLock lock(store);
+    Reboot();
+    EXPECT_EQ(Profile().Coin(), 300);
+    Profile().Coin() = 900;
+    Profile().Save();
+    EXPECT_EQ(SavedCoins(spare), 300);
+  }
+  Profile().Save();
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 900);
+  EXPECT_EQ(SavedCoins(spare), 900);
 }
 
 }  // namespace

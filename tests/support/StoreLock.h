@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace zarvo {
+
+// Another program's connection to a store file that holds it locked, readers and writers alike,
+// until it is destroyed. Its own changes are committed then.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::filesystem::path& file);
+  ~StoreLock();
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+  // Runs SQL inside the locked transaction.
+  void Run(const std::string& sql);
+
+ private:
+  sqlite3* database_ = nullptr;
+};
+
+}  // namespace zarvo
