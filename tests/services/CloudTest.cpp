@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/profile/ProfileMgr.h"
 #include "core/profile/ProfileStore.h"
 #include "drive/StartSong.h"
+#include "platform/outside/GameServices.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
 #include "support/GameTest.h"
 
@@ -140,7 +142,8 @@ TEST_F(CloudTest, ACloudCopyFarLargerThanACareerIsRefusedUnreadAndTheLocalCareer
 
   LaunchOn("phone");
   ReachMainMenu(*driver);
-  EXPECT_TRUE(Warned("more than the 1048576 that it may")) << testing::PrintToString(warnings);
+  EXPECT_TRUE(Warned(fmt::format("more than the {} that it may", GameServices::kLargestSavedGame)))
+      << testing::PrintToString(warnings);
   EXPECT_LT(PeakMegabytes() - before, 128);
   EXPECT_EQ(State("coins"), 700);
   EXPECT_EQ(fs::file_size(cloud), std::uintmax_t{512} << 20);

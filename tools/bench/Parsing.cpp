@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/core.h>
@@ -8,16 +9,15 @@
 #include "core/define/Storage.h"
 #include "core/profile/ProfileStore.h"
 #include "core/profile/VCrypto.h"
+#include "platform/assets/Bundle.h"
 #include "platform/data/DataFile.h"
+#include "platform/device/StoreFile.h"
+#include "platform/outside/GameServices.h"
 #include "platform/outside/RemoteValues.h"
 #include "services/downloads/AssetBundleData.h"
 
 namespace zarvo::bench {
 namespace {
-
-// The largest answer that the remote configuration takes, and so the largest remote sheet too. The other
-// readers get as much, which is more than their own caps let in.
-constexpr std::size_t kLargest = 4 << 20;
 
 // `{"k0": "", "k1": "", ...}` with as many members as fit into `bytes`, inside `head` and `tail`: one
 // table as wide as it can be is the worst case of a reader that looks its keys up.
@@ -58,34 +58,35 @@ std::size_t InsideEnvelope(std::size_t bytes) { return bytes / 4 * 3 - 128; }
 
 }  // namespace
 
-// The worst case of each reader of JSON from outside, at the largest size that it could be given.
+// The worst case of each reader of JSON from outside, at the largest size that its cap lets in.
 void MeasureParsing(const DriveOptions& options, Figures& figures) {
   Driver driver(options);
   Database::LoadData();
 
-  const std::string remote = WideTable("", "", kLargest);
-  figures["parse_remote_config_ms"] = Milliseconds([&] { RemoteValues::Parse(remote); });
-  // The time grows with the text, so a cap fitted to what the server really sends keeps it within a frame.
-  const std::string fitted = WideTable("", "", 256 << 10);
-  figures["parse_remote_config_256kib_ms"] = Milliseconds([&] { RemoteValues::Parse(fitted); });
+  // A sheet comes inside the remote answer; a profile from the store or from the cloud copy.
+  constexpr std::size_t kAnswer = RemoteValues::kLongestAnswer;
+  constexpr std::size_t kProfile = std::max<std::size_t>(kStoreValueBytes, GameServices::kLargestSavedGame);
 
-  const std::string wideRow = Sealed(WideTable(R"({"CostumeConfig": [)", "]}", InsideEnvelope(kLargest)));
+  const std::string remote = WideTable("", "", kAnswer);
+  figures["parse_remote_config_ms"] = Milliseconds([&] { RemoteValues::Parse(remote); });
+
+  const std::string wideRow = Sealed(WideTable(R"({"CostumeConfig": [)", "]}", InsideEnvelope(kAnswer)));
   figures["parse_remote_sheet_wide_ms"] = Milliseconds([&] { Database::OverrideDataCostume(wideRow); });
   const std::string manyRows =
-      Sealed(ManyRows(R"({"Sheet": )", R"({"ID":"SD001","SS":"x","RP":1e300})", InsideEnvelope(kLargest)));
+      Sealed(ManyRows(R"({"Sheet": )", R"({"ID":"SD001","SS":"x","RP":1e300})", InsideEnvelope(kAnswer)));
   figures["parse_remote_sheet_rows_ms"] =
       Milliseconds([&] { Database::OverrideDataSongDifficulty(manyRows, "Sheet"); });
 
-  const std::string profile = Sealed(WideTable("", "", InsideEnvelope(kLargest)));
+  const std::string profile = Sealed(WideTable("", "", InsideEnvelope(kProfile)));
   figures["parse_profile_wide_ms"] = Milliseconds([&] { ProfileStore::Decode(profile); });
   const std::string longLists =
-      Sealed(ManyRows(R"({"songDifficulty": )", R"({"ID":"SD001","bestScore":1})", InsideEnvelope(kLargest)));
+      Sealed(ManyRows(R"({"songDifficulty": )", R"({"ID":"SD001","bestScore":1})", InsideEnvelope(kProfile)));
   figures["parse_profile_lists_ms"] = Milliseconds([&] { ProfileStore::Decode(longLists); });
 
-  const std::string bundles = WideTable(R"({"list": [], "extra": )", "}", kLargest);
+  const std::string bundles = WideTable(R"({"list": [], "extra": )", "}", AssetBundleData::kLongestList);
   figures["parse_bundle_list_ms"] = Milliseconds([&] { AssetBundleData::Parse(bundles); });
 
-  const std::string scene = WideTable("", "", kLargest);
+  const std::string scene = WideTable("", "", Bundle::LargestEntry("a downloaded scene.json"));
   figures["parse_data_file_ms"] = Milliseconds([&] { DataFile::Load({"a downloaded scene", scene}); });
 }
 

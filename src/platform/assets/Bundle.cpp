@@ -17,14 +17,14 @@ constexpr std::pair<std::string_view, zip_uint64_t> kLargestEntries[] = {
     {".ogg", 32 << 20}, {".glb", 16 << 20}, {".png", 4 << 20}, {".json", 256 << 10}};
 constexpr zip_uint64_t kLargestOtherEntry = 1 << 20;
 
-zip_uint64_t LargestEntry(std::string_view name) {
+}  // namespace
+
+std::uint64_t Bundle::LargestEntry(std::string_view name) {
   for (const auto& [extension, largest] : kLargestEntries) {
     if (name.ends_with(extension)) return largest;
   }
   return kLargestOtherEntry;
 }
-
-}  // namespace
 
 Bundle::Bundle(std::string path)
     : path_(std::move(path)), archive_(zip_open(path_.c_str(), ZIP_RDONLY, nullptr), zip_discard) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,8 +21,11 @@ class Bundle {
 
   const std::vector<std::string>& Names() const { return names_; }
   bool Has(std::string_view name) const;
-  // Throws ContentError when the entry is missing or damaged.
+  // Throws ContentError when the entry is missing or damaged, or declares more bytes than LargestEntry.
   AssetFile Read(std::string_view name) const;
+
+  // The most bytes that an entry of this name may hold, by its kind.
+  static std::uint64_t LargestEntry(std::string_view name);
 
  private:
   std::string path_;

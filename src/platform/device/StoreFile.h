@@ -16,7 +16,7 @@ using StoreRows = std::map<std::string, std::string, std::less<>>;
 // kStoreValueBytes (a career takes about 27 KB), and the file holds a handful of them.
 inline constexpr std::uintmax_t kStoreFileBytes = 16 << 20;
 // A key or value larger than this is refused as damaged; the other rows are read.
-inline constexpr std::size_t kStoreValueBytes = 1 << 20;
+inline constexpr std::size_t kStoreValueBytes = 256 << 10;
 
 struct StoreError : ContentError {
   StoreError(std::string_view file, std::string_view what, bool damaged = false)

@@ -18,7 +18,7 @@ class GameServices {
 
   // A saved game longer than this is refused, as read or as written, before any of it is held in
   // memory. A whole career in its envelope is 27 KB.
-  static constexpr std::uint64_t kLargestSavedGame = 1 << 20;
+  static constexpr std::uint64_t kLargestSavedGame = 256 << 10;
 
   static void SignIn(Prompt prompt, std::function<void(bool succeeded)> answered);
   static void SignOut();

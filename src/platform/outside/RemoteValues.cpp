@@ -12,9 +12,6 @@ namespace zarvo {
 namespace {
 
 constexpr std::string_view kCache = "remote.json";
-// An answer, or its cache, that is longer is refused. One that carries every sheet that the game reads,
-// filled from the shipped catalogue and encrypted, is about 62 KB.
-constexpr std::uint64_t kLongestAnswer = 1 << 20;
 
 struct Configurations {
   Handle<RemoteValues> settings, suite;

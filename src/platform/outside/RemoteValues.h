@@ -19,6 +19,11 @@ class RemoteValues final : public Component {
  public:
   enum class Origin { Default, Cached, Remote };
 
+  // An answer, or its cache, that is longer is refused before it is read. One that carries every sheet
+  // that the game reads, filled from the shipped catalogue and encrypted, is about 62 KB; a table of
+  // this size is read within a frame.
+  static constexpr std::uint64_t kLongestAnswer = 256 << 10;
+
   struct Answer {
     bool succeeded = false;
     Origin origin = Origin::Default;

@@ -256,7 +256,8 @@ TEST_F(SaveTest, AProfileOverTheStoresCapCountsAsDamaged) {
   Damage(store, [](StoreRows& rows) { rows["profiles"] = std::string(kStoreValueBytes + 1, 'A'); });
   Reboot();
   EXPECT_EQ(Profile().Coin(), 777);
-  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("\"profiles\", 1048577 bytes, is refused")));
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr(
+                       fmt::format("\"profiles\", {} bytes, is refused", kStoreValueBytes + 1))));
 }
 
 TEST_F(SaveTest, RandomDamageToTheStoreNeverCostsTheCareer) {

@@ -294,7 +294,7 @@ TEST_F(KeyValueStoreTest, AValueOrAFileOverItsCapIsRefusedAndPlayGoesOnWithTheRe
   Relaunch();
   EXPECT_EQ(KeyValueStore::GetString("name"), "first");
   EXPECT_EQ(KeyValueStore::GetString("huge", "absent"), "");
-  EXPECT_THAT(log, Contains(HasSubstr("\"huge\", 1048577 bytes, is refused")));
+  EXPECT_THAT(log, Contains(HasSubstr(fmt::format("\"huge\", {} bytes, is refused", kStoreValueBytes + 1))));
 
   engine.reset();
   std::filesystem::resize_file(file, kStoreFileBytes + 1);
