@@ -119,8 +119,12 @@ void KeyValueStore::Guard(std::string_view key, WholeCheck isWhole) {
 }
 
 std::optional<std::string> KeyValueStore::GetSpareString(std::string_view key) {
-  const Rows* spare = Opened().Spare();
-  if (!spare) return std::nullopt;
+  KeyValueStore& store = Opened();
+  const Rows* spare = store.Spare();
+  if (!spare) {
+    store.unseenInSpare_.emplace(key);
+    return std::nullopt;
+  }
   const auto found = spare->find(key);
   return found != spare->end() ? std::optional(found->second) : std::nullopt;
 }
@@ -198,6 +202,7 @@ bool KeyValueStore::Flush() {
     Log::Error("not saved: {}: it could not be read, so it is left as it is", file.string());
     return false;
   }
+  TakeBackFromSpare();
   Rows rows = values_;
   for (const auto& [key, value] : kept_) rows.insert_or_assign(key, value);
   try {
@@ -211,6 +216,19 @@ bool KeyValueStore::Flush() {
   changed_ = false;
   if (SpareMayFollow(rows)) WriteSpare(rows);
   return true;
+}
+
+void KeyValueStore::TakeBackFromSpare() {
+  if (unseenInSpare_.empty()) return;
+  const Rows* spare = Spare();
+  if (!spare) return;
+  for (const std::string& key : unseenInSpare_) {
+    if (!IsWhole(*spare, key)) continue;
+    Log::Warning("\"{}\" is taken back from {}, which could not be read when this run looked for it", key,
+                 kSpare);
+    kept_.insert_or_assign(key, spare->find(key)->second);
+  }
+  unseenInSpare_.clear();
 }
 
 void KeyValueStore::Touch(std::string_view key) {
@@ -242,6 +260,7 @@ const KeyValueStore::Rows* KeyValueStore::Spare() {
 // The spare follows a store that holds each guarded record whole. While the store's is damaged or
 // missing and the spare has one, the spare stays as it is: it may be the last good copy.
 bool KeyValueStore::SpareMayFollow(const Rows& rows) {
+  if (!unseenInSpare_.empty()) return false;
   for (const auto& [key, isWhole] : guards_) {
     const auto found = rows.find(key);
     if (found != rows.end() && isWhole(found->second)) continue;

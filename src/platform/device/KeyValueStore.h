@@ -57,6 +57,9 @@ class KeyValueStore {
   // Tries a store that was out of reach once more, and merges it with this run's values.
   bool Reread();
   bool Flush();
+  // Records that this run looked for in the spare while it could not be read, and that the spare holds
+  // whole once it can be, are kept as the spare has them: the run began without knowing them.
+  void TakeBackFromSpare();
   void Touch(std::string_view key);
   bool IsWhole(const Rows& rows, std::string_view key) const;
   // The spare's rows, read once; null while it cannot be read.
@@ -84,6 +87,8 @@ class KeyValueStore {
   std::set<std::string, std::less<>> deleted_;
   bool deletedAll_ = false;
   std::optional<Rows> spare_;
+  // Keys asked of the spare while it was out of reach; until it can be read, it is not written.
+  std::set<std::string, std::less<>> unseenInSpare_;
 };
 
 }  // namespace zarvo

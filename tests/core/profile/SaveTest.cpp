@@ -249,6 +249,29 @@ TEST_F(SaveTest, WithBothRecordsDamagedTheSparesCareerComesBackAndTheSpareIsNotL
   EXPECT_EQ(KeyValueStore::GetString("profilesLastGood.damaged-1"), "x");
 }
 
+TEST_F(SaveTest, ASpareOutOfReachWhileTheStoresCareerIsDamagedIsNeverSavedOverByTheNewOne) {
+  Boot();
+  Profile().Coin() = 777;
+  Profile().Save();
+  Damage(store, [](StoreRows& rows) {
+    for (auto& [key, value] : rows) {
+      if (key.starts_with("profiles")) value = "x";
+    }
+  });
+  {
+    // Another program holds the spare while the career is looked for, so a new one starts.
+    StoreLock lock(spare);
+    Reboot();
+    EXPECT_EQ(Profile().Coin(), 200);
+  }
+  Profile().Coin() = 250;
+  Profile().Save();
+  EXPECT_EQ(SavedCoins(spare), 777);
+  EXPECT_EQ(SavedCoins(store), 777);
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 777);
+}
+
 TEST_F(SaveTest, AProfileOverTheStoresCapCountsAsDamaged) {
   Boot();
   Profile().Coin() = 777;
