@@ -61,6 +61,11 @@ void ProfileMgr::CompareWithCloud(std::string_view envelope, std::string_view si
   } else {
     mLocal = mProfiles;
   }
+  // Every copy on the device was damaged, so this account's cloud copy is the newest whole career.
+  if (careerLost_ && mCloud && mCloud->userID == signedUserID) {
+    Log::Warning("The career is taken from the cloud copy, since none on the device is whole");
+    return ChooseCloudProfile();
+  }
   // A career started because every copy on the device was damaged stands for none at all.
   if (!mCloud || !HasProfile() || careerLost_ || !MayOverwrite(mLocal, *mCloud, signedUserID)) {
     isNeedToDisplayConlictPopup = true;

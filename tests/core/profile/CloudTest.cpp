@@ -72,7 +72,8 @@ TEST_F(CloudTest, TheLocalProfileIsUploadedOnlyWhenNothingCanBeLost) {
       {"another's in the cloud", Copy("me", 5), Copy("you", 1), true, 0},
       {"another's on the device", Copy("you", 9), Copy("me", 1), true, 0},
       {"fresh install", "", Copy("me", 1), true, 0},
-      {"damaged on the device", "junk", Copy("me", 0), true, 0},
+      {"damaged on the device", "junk", Copy("me", 0), false, 1},
+      {"damaged on the device, another's in the cloud", "junk", Copy("you", 3), true, 0},
       {"damaged in the cloud", Copy("me", 5), "junk", true, 0},
   };
   for (const auto& [what, local, cloud, conflict, uploadedAs] : cases) {
@@ -181,7 +182,7 @@ TEST_F(CloudTest, AnUnreadableCloudCopyIsNeverAdoptedAndReplacedOnlyByChoice) {
   EXPECT_EQ(host->uploads.at(0).Coin, 10);
 }
 
-TEST_F(CloudTest, WithEveryCopyOnTheDeviceDamagedTheCloudCareerIsOfferedBeforeAnythingIsUploaded) {
+TEST_F(CloudTest, WithEveryCopyOnTheDeviceDamagedTheCloudCareerIsTakenBeforeAnythingElseIsUploaded) {
   for (const int cloudVersion : {0, 5}) {
     for (const bool answersFirst : {true, false}) {
       Relaunch();
@@ -200,11 +201,11 @@ TEST_F(CloudTest, WithEveryCopyOnTheDeviceDamagedTheCloudCareerIsOfferedBeforeAn
       }
       const std::string what =
           fmt::format("counter {}, {}", cloudVersion, answersFirst ? "answer first" : "answer later");
-      EXPECT_TRUE(Profile().isNeedToDisplayConlictPopup) << what;
-      EXPECT_TRUE(host->uploads.empty()) << what;
-      Profile().ChooseCloudProfile();
+      EXPECT_FALSE(Profile().isNeedToDisplayConlictPopup) << what;
       EXPECT_EQ(Profile().Coin(), 20) << what;
-      EXPECT_EQ(host->uploads.at(0).Coin, 20) << what;
+      ASSERT_EQ(host->uploads.size(), 1) << what;
+      EXPECT_EQ(host->uploads[0].Coin, 20) << what;
+      EXPECT_EQ(host->uploads[0].saveVersion, cloudVersion + 1) << what;
     }
   }
 }
