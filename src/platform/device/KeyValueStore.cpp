@@ -98,7 +98,6 @@ void KeyValueStore::DeleteAll() {
   KeyValueStore& store = Opened();
   store.values_.clear();
   store.changed_ = true;
-  store.clearedAll_ = store.unread_;
   store.deletedAll_ = true;
 }
 
@@ -171,7 +170,7 @@ bool KeyValueStore::Reread() {
     if (!spare) return false;
     merged = *spare;
   }
-  if (clearedAll_) {
+  if (deletedAll_) {
     merged = values_;
   } else {
     for (const std::string& key : touched_) {
@@ -189,7 +188,7 @@ bool KeyValueStore::Reread() {
   }
   Log::Info("{} can be read again, and this run's changes go into it", kStore);
   values_ = std::move(merged);
-  unread_ = clearedAll_ = false;
+  unread_ = false;
   base_.clear();
   touched_.clear();
   return true;

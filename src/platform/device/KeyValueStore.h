@@ -52,8 +52,6 @@ class KeyValueStore {
   // Reads the store on first use.
   static KeyValueStore& Opened();
   void Load();
-  // Reads the store into values_, or sets a damaged one aside. False when it is still to be read.
-  bool ReadStore();
   // Tries a store that was out of reach once more, and merges it with this run's values.
   bool Reread();
   bool Flush();
@@ -77,7 +75,6 @@ class KeyValueStore {
   bool unread_ = false;
   Rows base_;
   std::set<std::string, std::less<>> touched_;
-  bool clearedAll_ = false;
   // Values of the store that this run changed without having seen them whole; they stay as the store
   // has them until the run ends, so that nothing made without knowing them replaces them.
   Rows kept_;

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/Files.h"
+namespace zarvo {
+struct KeptFile;
+}
 
 // The small files that the stand-ins keep in the data folder. Nothing planted there as a link is
 // followed. Failures are logged, and play goes on.
