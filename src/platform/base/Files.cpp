@@ -1,5 +1,6 @@
 #include "platform/base/Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -20,6 +21,14 @@ namespace zarvo {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<std::uint64_t> diskFlushes = 0;
+
+// Waits until the disk holds what was written through `fd`, a file's bytes or a folder's names.
+bool FlushToDisk(int fd) {
+  ++diskFlushes;
+  return fsync(fd) == 0;
+}
 
 // An open file descriptor, closed with its owner.
 class Descriptor {
@@ -249,15 +258,17 @@ Draft::~Draft() {
 
 bool Draft::Write(std::string_view bytes) { return file_ >= 0 && WriteAll(file_, bytes); }
 
+std::uint64_t DiskFlushes() { return diskFlushes; }
+
 void Draft::Commit(bool durable) {
   const auto fail = [this](std::string_view step) {
     throw ContentError(where_, fmt::format("it cannot be {}: {}", step, Cause(errno)));
   };
-  if (durable && fsync(file_) != 0) fail("flushed to the disk");
+  if (durable && !FlushToDisk(file_)) fail("flushed to the disk");
   if (close(std::exchange(file_, -1)) != 0) fail("written");
   if (renameat(folder_, draftName_.c_str(), folder_, targetName_.c_str()) != 0) fail("put in place");
   committed_ = true;
-  if (durable && fsync(folder_) != 0) fail("flushed to the disk");
+  if (durable && !FlushToDisk(folder_)) fail("flushed to the disk");
 }
 
 }  // namespace zarvo

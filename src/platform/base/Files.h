@@ -44,6 +44,9 @@ void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t larg
 // False when there was no such file. Throws ContentError.
 bool RemoveKept(const KeptFile& file);
 
+// How often this process has waited for the disk to hold a kept file, its bytes or its folder's names.
+std::uint64_t DiskFlushes();
+
 // The new bytes of a kept file, written beside it under a name that nobody can guess, created
 // exclusively and readable by its owner alone. Commit puts it in the file's place in one step; a draft
 // destroyed before that is removed. One thread at a time.

@@ -103,10 +103,15 @@ TEST_F(FilesTest, WhatIsPlantedInTheFolderIsNeverFollowedNorRead) {
   EXPECT_EQ(ReadFile(outside), kOwn);
 }
 
-TEST_F(FilesTest, ADurableWriteLeavesTheFileAloneAndItsOwnerAloneMayReadIt) {
+TEST_F(FilesTest, ADurableWriteWaitsForTheDiskAndLeavesTheFileAloneAndItsOwnerAloneMayReadIt) {
   const KeptFile kept{data, "cloud/player.game_save_data"};
+  const std::uint64_t before = DiskFlushes();
+  WriteKept(kept, "fast", /*durable=*/false);
+  EXPECT_EQ(DiskFlushes(), before);
   WriteKept(kept, "first", /*durable=*/true);
   WriteKept(kept, "second", /*durable=*/true);
+  // The draft's bytes, then the folder's new name, for each of the two.
+  EXPECT_EQ(DiskFlushes() - before, 4);
   EXPECT_EQ(ReadKept(kept, 100), "second");
   EXPECT_THAT(Listed(data / "cloud"), testing::ElementsAre("player.game_save_data"));
   EXPECT_EQ(fs::status(kept.Path()).permissions() & fs::perms::all,

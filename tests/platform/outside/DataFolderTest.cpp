@@ -15,14 +15,19 @@ constexpr std::string_view kOwn = "the player's own file";
 
 using DataFolderTest = EngineTest;
 
-// The game that a player runs waits for the disk; this at least shows that the whole sequence works
-// on a real folder and leaves no draft behind.
-TEST_F(DataFolderTest, TheInstalledGamesDurableWritesLeaveOnlyTheirFiles) {
+// The game that a player runs waits for the disk, on a real folder, and leaves no draft behind; the
+// virtual clock does not wait.
+TEST_F(DataFolderTest, TheInstalledGamesWritesWaitForTheDiskAndLeaveOnlyTheirFiles) {
+  const std::uint64_t before = DiskFlushes();
+  EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "fast"})"));
+  EXPECT_EQ(DiskFlushes(), before);
+
   options.virtualClock = false;
   Relaunch();
   ASSERT_TRUE(DataFolder::IsDurable());
   EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "louder"})"));
   EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "quieter"})"));
+  EXPECT_GE(DiskFlushes() - before, 4);
   EXPECT_EQ(DataFolder::Read("remote.json", 100), R"({"Motto": "quieter"})");
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(options.dataFolder))
