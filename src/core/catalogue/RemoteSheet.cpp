@@ -50,9 +50,11 @@ struct RemoteRow {
   // The cell's number, or nothing, which is logged, when the cell is absent, no number or out of range.
   std::optional<int> Number(std::string_view column, int least, int most) const {
     const std::optional<int> number = cells.IntIn(column, least, most);
-    if (!number && !cells.cells.contains(column)) Warn(column, "the cell is absent");
-    if (!number && cells.cells.contains(column))
-      Warn(column, fmt::format("the cell is no number from {} to {}", least, most));
+    if (!number) {
+      Warn(column, cells.cells.contains(column)
+                       ? fmt::format("the cell is no number from {} to {}", least, most)
+                       : std::string("the cell is absent"));
+    }
     return number;
   }
 };

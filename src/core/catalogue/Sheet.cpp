@@ -48,8 +48,9 @@ int SheetRow::Int(std::string_view column) const {
 std::optional<int> SheetRow::IntIn(std::string_view column, int least, int most) const {
   const std::optional<double> number = ParseSigned<double>(Text(column));
   if (!number || !std::isfinite(*number)) return std::nullopt;
+  // The fraction is cut off only once the number is known to be in range, so -0.9 is no 0.
   const double whole = std::trunc(*number);
-  if (whole < least || whole > most) return std::nullopt;
+  if (*number < least || whole > most) return std::nullopt;
   return static_cast<int>(whole);
 }
 

@@ -130,6 +130,8 @@ TEST_F(DatabaseTest, AHostileRemoteCellLeavesItsFieldAsTheCatalogueHasItAndTheRe
        [] { return GetCostume("TAVO_COSTUME_02")->price; }},
       {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo", "Price": "nan"})",
        [] { return GetCostume("TAVO_COSTUME_02")->price; }},
+      {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo", "Price": -0.9})",
+       [] { return GetCostume("TAVO_COSTUME_02")->price; }},
       {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo"})",
        [] { return GetCostume("TAVO_COSTUME_02")->price; }},
       {"CostumeConfig", "Price", R"({"ID": "TAVO_COSTUME_02", "Owner": "Tavo", "Price": 2000000000})",
