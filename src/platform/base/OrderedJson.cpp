@@ -1,7 +1,7 @@
 #include "platform/base/OrderedJson.h"
 
-#include <bit>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,30 +13,28 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The members of a table that is being read, with their keys found by a hash once there are more than a
-// few. The positions of the keys are kept, since the keys move as the list grows.
+// The members of a table that is being read, with their keys found through an ordered index once there
+// are more than a few. A tree, not a hash: a hostile text can crowd keys into one bucket of a hash whose
+// seed is known, but it cannot make a tree deeper than the log of its size.
 class Members {
  public:
   void Clear() {
     list.clear();
-    slots_.clear();
+    index_.clear();
   }
 
   // The position of `key`, which is added at the end unless it is there already.
   std::size_t Add(Json::string_t& key) {
-    if (slots_.empty() && list.size() < kSearched) {
+    if (index_.empty() && list.size() < kSearched) {
       for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].first == key) return i;
       }
     } else {
-      if (slots_.empty() || 2 * (list.size() + 1) > slots_.size()) Rehash();
-      const std::size_t hash = Hash(key);
-      std::size_t slot = hash & (slots_.size() - 1);
-      for (; slots_[slot].at != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-        if (slots_[slot].tag == Tag(hash) && list[slots_[slot].at - 1].first == key)
-          return slots_[slot].at - 1;
+      if (index_.empty()) {
+        for (std::size_t i = 0; i < list.size(); ++i) index_.emplace(list[i].first, i);
       }
-      slots_[slot] = {static_cast<std::uint32_t>(list.size() + 1), Tag(hash)};
+      const auto [found, isNew] = index_.try_emplace(key, list.size());
+      if (!isNew) return found->second;
     }
     list.emplace_back(std::move(key), nullptr);
     return list.size() - 1;
@@ -45,29 +43,11 @@ class Members {
   std::vector<std::pair<Json::string_t, Json>> list;
 
  private:
-  // Up to this many members a table is searched from its start, which is quicker than hashing.
+  // Up to this many members a table is searched from its start, which is quicker than an index.
   static constexpr std::size_t kSearched = 16;
 
-  // Where a member is, and bits of its hash that the position in the table does not tell.
-  struct Slot {
-    std::uint32_t at = 0;  // position + 1, or 0 for none
-    std::uint32_t tag = 0;
-  };
-
-  static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
-  static std::uint32_t Tag(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
-
-  void Rehash() {
-    slots_.assign(std::bit_ceil(4 * (list.size() + 1)), {});
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::size_t hash = Hash(list[i].first);
-      std::size_t slot = hash & (slots_.size() - 1);
-      while (slots_[slot].at != 0) slot = (slot + 1) & (slots_.size() - 1);
-      slots_[slot] = {static_cast<std::uint32_t>(i + 1), Tag(hash)};
-    }
-  }
-
-  std::vector<Slot> slots_;  // as many as a power of 2
+  // The position of each key; the keys are copied, since they move as the list grows.
+  std::map<std::string, std::size_t, std::less<>> index_;
 };
 
 // A table or list that is being read. Its values are gathered here and become one value of the tree when
