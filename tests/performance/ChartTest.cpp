@@ -160,7 +160,7 @@ TEST_F(ChartWarningTest, WhatCannotBeTakenInWholeIsNamedByFileRowAndFieldAndRead
   }
 }
 
-TEST_F(ChartWarningTest, ABrokenCellOrChainStillReadsAsItAlwaysHas) {
+TEST_F(ChartWarningTest, ABrokenCellOrChainIsReadAsFarAsItGoes) {
   Read("Song.csv",
        ChartText({{1, {"x1", "zq7", "x2zz"}}, {2, {"", "", "", "$^1"}}, {3, {"", "", "", "^1"}}}));
   EXPECT_TRUE(song.beats[1].beatDatas.empty());

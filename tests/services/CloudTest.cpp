@@ -150,7 +150,7 @@ TEST_F(CloudTest, ACloudCopyFarLargerThanACareerIsRefusedUnreadAndTheLocalCareer
 }
 
 TEST_F(CloudTest, DraftsPlantedAsLinksAreNeitherWrittenThroughNorPutInPlace) {
-  // Links at every name that a thread of this process could give a draft by its number.
+  // Links at every name that can be foretold from the process: a draft must take none of them.
   const fs::path target = cloud;
   for (int thread = getpid(); thread < getpid() + 2000; ++thread)
     fs::create_symlink(outside, fmt::format("{}.{}.tmp", target.string(), thread));

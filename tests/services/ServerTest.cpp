@@ -152,6 +152,7 @@ TEST_F(ServerTest, LinksPlantedInTheDataFolderTakeNoDownloadElsewhere) {
   constexpr std::string_view kOwn = "the player's own file";
   WriteFile(folder / "outside", kOwn);
   fs::create_directories(folder / "data");
+  // Names that a download could be written under if they were foretold, and the bundle's own.
   for (const char* name : {"download.part", "grvl.part", "grvl"})
     fs::create_symlink(folder / "outside", folder / "data" / name);
   Launch();

@@ -41,9 +41,13 @@ void ProfileMgr::InitTrackingEven() {
 
 void ProfileMgr::Load() {
   if (mIsLoaded) return;
+  if (std::optional<Profiles> stored = ReadStoredCareer()) Adopt(std::move(*stored));
+}
+
+std::optional<Profiles> ProfileMgr::ReadStoredCareer() {
   ProfileStore::Career stored = ProfileStore::ReadCareer();
   careerLost_ = stored.lost;
-  if (stored.profile) Adopt(std::move(*stored.profile));
+  return std::move(stored.profile);
 }
 
 void ProfileMgr::Adopt(Profiles profile) {

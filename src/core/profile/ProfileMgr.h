@@ -115,6 +115,8 @@ class ProfileMgr final : public Singleton<ProfileMgr> {
   std::string StageProfile();
   void StageWearTimes();
   void Adopt(Profiles profile);
+  // The newest whole copy of the career on the device; it notes whether every copy was damaged.
+  std::optional<Profiles> ReadStoredCareer();
   void LoadOrCreate();
   void CompareWithCloud(std::string_view envelope, std::string_view signedUserID);
   void KeepLocalProfile();

@@ -54,13 +54,7 @@ void ProfileMgr::CompareWithCloud(std::string_view envelope, std::string_view si
   mCloud = DecodeCloudCopy(envelope);
   if (!mCloud && keepsUnreadableCloud_) return LoadOrCreate();
 
-  if (!mIsLoaded) {
-    ProfileStore::Career stored = ProfileStore::ReadCareer();
-    careerLost_ = stored.lost;
-    mLocal = stored.profile.value_or(Profiles());
-  } else {
-    mLocal = mProfiles;
-  }
+  mLocal = mIsLoaded ? mProfiles : ReadStoredCareer().value_or(Profiles());
   // Every copy on the device was damaged, so this account's cloud copy is the newest whole career.
   if (careerLost_ && mCloud && mCloud->userID == signedUserID) {
     Log::Warning("The career is taken from the cloud copy, since none on the device is whole");

@@ -54,8 +54,6 @@ Outcome ReadOrSetAside(const fs::path& file, StoreRows& rows) {
   }
 }
 
-bool Durable() { return !Global<EngineOptions>().virtualClock; }
-
 }  // namespace
 
 KeyValueStore::~KeyValueStore() { Flush(); }
@@ -114,7 +112,12 @@ void KeyValueStore::MoveKey(std::string_view from, std::string_view to) {
 bool KeyValueStore::Save() { return Global<KeyValueStore>().Flush(); }
 
 void KeyValueStore::Guard(std::string_view key, WholeCheck isWhole) {
-  Global<KeyValueStore>().guards_.insert_or_assign(std::string(key), isWhole);
+  auto& guards = Global<KeyValueStore>().guards_;
+  if (const auto found = guards.find(key); found != guards.end()) {
+    found->second = isWhole;
+  } else {
+    guards.emplace(key, isWhole);
+  }
 }
 
 std::optional<std::string> KeyValueStore::GetSpareString(std::string_view key) {
@@ -205,7 +208,7 @@ bool KeyValueStore::Flush() {
   Rows rows = values_;
   for (const auto& [key, value] : kept_) rows.insert_or_assign(key, value);
   try {
-    WriteStoreFile(file, rows, Durable());
+    WriteStoreFile(file, rows, Global<EngineOptions>().WaitsForDisk());
   } catch (const StoreError& error) {
     Log::Error("not saved: {}", error.what());
     // Damaged during this run: all its values are in memory, so the next save makes it anew.
@@ -281,7 +284,7 @@ void KeyValueStore::WriteSpare(const Rows& rows) {
   spare_.reset();
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
-      WriteStoreFile(file, rows, Durable());
+      WriteStoreFile(file, rows, Global<EngineOptions>().WaitsForDisk());
       spare_ = rows;
       return;
     } catch (const StoreError& error) {

@@ -21,6 +21,10 @@ struct EngineOptions {
   // The `--set key=value` pairs.
   StringMap<std::string> settings;
 
+  // Whether a save waits until the disk holds it. Runs on the virtual clock skip the waits: they are
+  // tests and tools, which no power cut can cost a career.
+  bool WaitsForDisk() const { return !virtualClock; }
+
   std::string Setting(std::string_view key, std::string_view otherwise = "") const {
     const auto found = settings.find(key);
     return found != settings.end() ? found->second : std::string(otherwise);

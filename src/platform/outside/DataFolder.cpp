@@ -16,8 +16,6 @@ std::string DataFolder::PathOf(std::string_view name) {
 
 KeptFile DataFolder::Kept(std::string_view name) { return {Global<EngineOptions>().dataFolder, name}; }
 
-bool DataFolder::IsDurable() { return !Global<EngineOptions>().virtualClock; }
-
 std::optional<std::string> DataFolder::Read(std::string_view name, std::uint64_t largest) {
   try {
     return ReadKept(Kept(name), largest);
@@ -29,7 +27,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name, std::uint64_t
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   try {
-    WriteKept(Kept(name), bytes, IsDurable());
+    WriteKept(Kept(name), bytes, Global<EngineOptions>().WaitsForDisk());
     return true;
   } catch (const ContentError& error) {
     Log::Warning("{}", error.what());

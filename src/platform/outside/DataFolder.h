@@ -15,8 +15,6 @@ namespace zarvo::DataFolder {
 
 std::string PathOf(std::string_view name);
 KeptFile Kept(std::string_view name);
-// Whether writes wait until the disk has them: always, except on the virtual clock of tests and tools.
-bool IsDurable();
 
 // Nothing when it is missing, or when it is refused for being no regular file or longer than
 // `largest` bytes, which is logged.

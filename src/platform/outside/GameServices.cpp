@@ -27,7 +27,7 @@ void OnSavedGame(std::string_view savedGame, Work work, std::function<void(Resul
   const bool connected = GameServices::IsSignedIn() && Device::IsOnline();
 
   const auto result = std::make_shared<Result>();
-  const auto attempt = [=, mustExist = !given.empty(), durable = DataFolder::IsDurable()] {
+  const auto attempt = [=, mustExist = !given.empty(), durable = Global<EngineOptions>().WaitsForDisk()] {
     try {
       // A shared folder that is not mounted must not be taken for one without a saved game.
       if (mustExist && !fs::is_directory(file.folder))

@@ -9,6 +9,7 @@
 #include "platform/base/Files.h"
 #include "platform/device/Device.h"
 #include "platform/engine/EngineOptions.h"
+#include "platform/engine/Global.h"
 #include "platform/engine/Log.h"
 #include "platform/outside/DataFolder.h"
 #include "platform/outside/HttpRequest.h"
@@ -171,7 +172,7 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
   fileSizeDownloading = 0;
   if (!failure_) {
     try {
-      draft->Commit(DataFolder::IsDurable());
+      draft->Commit(Global<EngineOptions>().WaitsForDisk());
     } catch (const ContentError& error) {
       Log::Warning("{}", error.what());
       failure_ = Failed::OTHER;

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "platform/base/Files.h"
+#include "platform/engine/EngineOptions.h"
+#include "platform/engine/Global.h"
 #include "platform/outside/Attribution.h"
 #include "platform/outside/CrashReporter.h"
 #include "platform/outside/DataFolder.h"
@@ -24,7 +26,7 @@ TEST_F(DataFolderTest, TheInstalledGamesWritesWaitForTheDiskAndLeaveOnlyTheirFil
 
   options.virtualClock = false;
   Relaunch();
-  ASSERT_TRUE(DataFolder::IsDurable());
+  ASSERT_TRUE(Global<EngineOptions>().WaitsForDisk());
   EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "louder"})"));
   EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "quieter"})"));
   EXPECT_GE(DiskFlushes() - before, 4);
