@@ -41,6 +41,15 @@ class SaveTest : public ProfileTest {
     WriteStoreFile(file, rows, /*durable=*/false);
   }
 
+  // As `sqlite3 store.db "update prefs set value='x' where key like 'profiles%'"` does.
+  void SpoilBothCareerRecords() {
+    Damage(store, [](StoreRows& rows) {
+      for (auto& [key, value] : rows) {
+        if (key.starts_with("profiles")) value = "x";
+      }
+    });
+  }
+
   static int SavedCoins(const std::filesystem::path& file) {
     return ProfileStore::Decode(ReadStoreFile(file).at("profiles")).Coin;
   }
@@ -236,11 +245,7 @@ TEST_F(SaveTest, WithBothRecordsDamagedTheSparesCareerComesBackAndTheSpareIsNotL
   Boot();
   Profile().Coin() = 777;
   Profile().Save();
-  Damage(store, [](StoreRows& rows) {
-    for (auto& [key, value] : rows) {
-      if (key.starts_with("profiles")) value = "x";
-    }
-  });
+  SpoilBothCareerRecords();
   Reboot();
   EXPECT_EQ(Profile().Coin(), 777);
   EXPECT_EQ(SavedCoins(store), 777);
@@ -253,11 +258,7 @@ TEST_F(SaveTest, ASpareOutOfReachWhileTheStoresCareerIsDamagedIsNeverSavedOverBy
   Boot();
   Profile().Coin() = 777;
   Profile().Save();
-  Damage(store, [](StoreRows& rows) {
-    for (auto& [key, value] : rows) {
-      if (key.starts_with("profiles")) value = "x";
-    }
-  });
+  SpoilBothCareerRecords();
   {
     // Another program holds the spare while the career is looked for, so a new one starts.
     StoreLock lock(spare);
