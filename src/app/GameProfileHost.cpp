@@ -57,4 +57,10 @@ void GameProfileHost::OnCloudProfileChosen() {
   game.After(Define::WAIT_FOR_SECOND, [&game] { game.UpdateInfoMainMenu(); });
 }
 
+void GameProfileHost::OnNewerCareer() {
+  // The boot screen asks for it itself, and goes no further.
+  if (Game::Instance().GetViewState() == Define::VIEW::INIT) return;
+  Popups::Show(Define::POPUP_UPDATE);
+}
+
 }  // namespace zarvo

@@ -18,6 +18,7 @@ class GameProfileHost final : public ProfileHost {
   void ResetIsReceivedDataFromCloud() override;
   void ShowConflictPopup(const Profiles& local, const Profiles& cloud) override;
   void OnCloudProfileChosen() override;
+  void OnNewerCareer() override;
 };
 
 }  // namespace zarvo

@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "platform/base/Files.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/Scenes.h"
 
@@ -23,6 +24,11 @@ void EngineTest::Relaunch() {
 
 void EngineTest::Step(int frames, double seconds) {
   for (int i = 0; i < frames; ++i) engine->Step(seconds);
+}
+
+bool EngineTest::SaveStore() {
+  KeyValueStore::Save();
+  return KeyValueStore::WaitForSaves();
 }
 
 void EngineTest::RunFor(double seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }

@@ -29,6 +29,8 @@ class EngineTest : public testing::Test {
   void Relaunch();
   void Step(int frames = 1, double seconds = kFrame);
   void RunFor(double seconds);
+  // Saves the key-value store and waits until its thread has written it; false when it could not.
+  static bool SaveStore();
 
   // Adds a resource, such as "Scenes/Test.json", or takes the place of a baked one.
   void WriteResource(std::string_view file, std::string_view bytes) const;

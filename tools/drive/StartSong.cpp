@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/catalogue/Database.h"
+#include "core/profile/CareerCopies.h"
 #include "core/profile/ProfileMerge.h"
-#include "core/profile/ProfileStore.h"
 #include "drive/Driver.h"
 #include "flow/boot/ViewAgeGate.h"
 #include "flow/loading/LoadingManager.h"
@@ -33,14 +33,14 @@ void HurryUntil(Driver& driver, const std::function<bool()>& arrived) {
 }  // namespace
 
 void StoreProfilePastTutorial() {
-  if (ProfileStore::ReadProfile()) return;
+  if (CareerCopies::ReadNewest().profile) return;
   Profiles profile{.Tutorial = Define::TUTORIAL::DONE};
   profile.enterCustom = profile.enterSpecialMove = profile.enterAchivement = profile.enterArchive =
       profile.enterRehearsal = true;
   Database::LoadData();
   AddMissingEntries(Database::GetCatalogue(), profile);
   ChooseDefaults(Database::GetCatalogue(), profile);
-  ProfileStore::WriteProfile(profile);
+  CareerCopies::Write(profile);
   KeyValueStore::Save();
 }
 

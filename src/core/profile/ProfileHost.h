@@ -40,6 +40,8 @@ class ProfileHost {
   // The popup's answers are ProfileMgr::ChooseLocalProfile and ChooseCloudProfile.
   virtual void ShowConflictPopup(const Profiles& /*local*/, const Profiles& /*cloud*/) {}
   virtual void OnCloudProfileChosen() {}
+  // A copy of the career is of a newer build's layout; the player is to be asked to update.
+  virtual void OnNewerCareer() {}
 };
 
 }  // namespace zarvo

@@ -1,6 +1,7 @@
 #include "core/profile/ProfileMgr.h"
 
 #include "core/catalogue/Database.h"
+#include "core/profile/CareerCopies.h"
 #include "core/profile/ProfileHost.h"
 #include "core/profile/ProfileMerge.h"
 #include "core/profile/ProfileStore.h"
@@ -45,12 +46,19 @@ void ProfileMgr::Load() {
 }
 
 std::optional<Profiles> ProfileMgr::ReadStoredCareer() {
-  ProfileStore::Career stored = ProfileStore::ReadCareer();
+  CareerCopies::Career stored = CareerCopies::ReadNewest();
   careerLost_ = stored.lost;
+  if (stored.newerFormat) OnNewerCareer();
   return std::move(stored.profile);
 }
 
+void ProfileMgr::OnNewerCareer() {
+  if (std::exchange(needsNewerBuild_, true)) return;
+  ProfileHost::Current().OnNewerCareer();
+}
+
 void ProfileMgr::Adopt(Profiles profile) {
+  CareerCopies::Saw(profile);
   mProfiles = std::move(profile);
   mIsLoaded = true;
   isNewUser = false;
@@ -80,7 +88,7 @@ std::string ProfileMgr::OnlySaveProfile() {
 
 std::string ProfileMgr::StageProfile() {
   StageWearTimes();
-  return ProfileStore::WriteProfile(mProfiles);
+  return CareerCopies::Write(mProfiles);
 }
 
 // The record in memory stays that of the last run, which is reported only once the menus are up.
@@ -105,7 +113,7 @@ void ProfileMgr::SaveEventSingleMissionPlayedOnLocal(const TrackingEventPlayedMi
 }
 
 void ProfileMgr::ResetProfile() {
-  ProfileStore::DeleteProfile();
+  CareerCopies::Delete();
   KeyValueStore::Save();
 }
 

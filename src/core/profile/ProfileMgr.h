@@ -23,6 +23,9 @@ class ProfileMgr final : public Singleton<ProfileMgr> {
   void Load();
   bool HasProfile() const;
   bool IsLoaded() const { return mIsLoaded; }
+  // A copy of the career is of a newer build's layout: this build takes no career and uploads
+  // nothing, and the player is asked to update.
+  bool NeedsNewerBuild() const { return needsNewerBuild_; }
 
   // The career and the settings. This and SaveProfile do nothing before a profile is loaded.
   void Save();
@@ -118,6 +121,7 @@ class ProfileMgr final : public Singleton<ProfileMgr> {
   // The newest whole copy of the career on the device; it notes whether every copy was damaged.
   std::optional<Profiles> ReadStoredCareer();
   void LoadOrCreate();
+  void OnNewerCareer();
   void CompareWithCloud(std::string_view envelope, std::string_view signedUserID);
   void KeepLocalProfile();
   void UploadLocalProfile();
@@ -137,6 +141,7 @@ class ProfileMgr final : public Singleton<ProfileMgr> {
   // Every copy of the career on the device was damaged, and the player has not yet chosen between
   // the new career and a cloud copy.
   bool careerLost_ = false;
+  bool needsNewerBuild_ = false;
 };
 
 }  // namespace zarvo

@@ -21,9 +21,12 @@ bool MayOverwrite(const Profiles& local, const Profiles& cloud, std::string_view
          local.saveVersion >= cloud.saveVersion;
 }
 
+// A copy of a newer build's layout is told by the exception it throws.
 std::optional<Profiles> DecodeCloudCopy(std::string_view envelope) {
   try {
     return ProfileStore::Decode(envelope);
+  } catch (const ProfileStore::NewerFormat&) {
+    throw;
   } catch (const FormatError& error) {
     Log::Error("The cloud copy cannot be read: {}", error.what());
     return std::nullopt;
@@ -47,14 +50,25 @@ void ProfileMgr::CheckConflict(bool isFromInit) {
 
 void ProfileMgr::LoadOrCreate() {
   Load();
+  // A newer build's career is not replaced by a new one: this run plays none.
+  if (needsNewerBuild_ && !mIsLoaded) return;
   if (!std::exchange(mIsLoaded, true)) Initialize();
 }
 
 void ProfileMgr::CompareWithCloud(std::string_view envelope, std::string_view signedUserID) {
-  mCloud = DecodeCloudCopy(envelope);
+  try {
+    mCloud = DecodeCloudCopy(envelope);
+  } catch (const ProfileStore::NewerFormat& error) {
+    // Neither taken nor written over: this build would drop what it does not know.
+    Log::Error("The cloud copy cannot be read by this build: {}", error.what());
+    mCloud.reset();
+    OnNewerCareer();
+    return LoadOrCreate();
+  }
   if (!mCloud && keepsUnreadableCloud_) return LoadOrCreate();
 
   mLocal = mIsLoaded ? mProfiles : ReadStoredCareer().value_or(Profiles());
+  if (needsNewerBuild_) return;
   // Every copy on the device was damaged, so this account's cloud copy is the newest whole career.
   if (careerLost_ && mCloud && mCloud->userID == signedUserID) {
     Log::Warning("The career is taken from the cloud copy, since none on the device is whole");
@@ -116,6 +130,7 @@ void ProfileMgr::UploadLocalProfile() {
 }
 
 void ProfileMgr::SyncCloudProfile() {
+  if (needsNewerBuild_) return;
   ProfileHost& host = ProfileHost::Current();
   if (mProfiles.saveVersion < std::numeric_limits<int>::max()) ++mProfiles.saveVersion;
   mProfiles.userID = host.LastCloudRead().signedUserID;

@@ -8,6 +8,8 @@
 namespace zarvo::ProfileStore {
 namespace {
 
+using Replacing = KeyValueStore::Replacing;
+
 template <class T>
 void CheckRange(std::string_view name, T value, T least, T most) {
   if (value < least || value > most) throw FormatError(fmt::format("{} is out of range", name));
@@ -38,6 +40,7 @@ void Validate(Profiles& profile) {
   KeepInCareerRange("counterPopupRating", profile.counterPopupRating);
   KeepInCareerRange("ToursUnlocked", profile.ToursUnlocked);
   KeepInCareerRange("CostumesUnlocked", profile.CostumesUnlocked);
+  KeepInCareerRange("localSaveCount", profile.localSaveCount);
 }
 
 void Validate(const ProfileSetting& settings) {
@@ -53,45 +56,22 @@ T Parse(std::string_view json) {
   return record;
 }
 
-void SetAside(std::string_view key, std::string_view why) {
-  std::string aside;
-  for (int number = 1; aside.empty() || KeyValueStore::HasKey(aside); ++number) {
-    aside = fmt::format("{}.damaged-{}", key, number);
-  }
-  KeyValueStore::MoveKey(key, aside);
-  Log::Error("The record \"{}\" is damaged ({}) and is kept as \"{}\"", key, why, aside);
-}
-
 template <class T>
-std::optional<T> Decoded(std::string_view text, T (*decode)(std::string_view)) {
+bool IsWhole(std::string_view json) {
   try {
-    return decode(text);
+    Parse<T>(json);
+    return true;
   } catch (const FormatError&) {
-    return std::nullopt;
+    return false;
   }
 }
 
-bool IsWholeCareer(std::string_view envelope) { return Decoded(envelope, Decode).has_value(); }
-
-// The spare must not follow a store whose career is damaged. Each entry point says so again, since
-// the store may be saved before the profile is read.
-void GuardCareer() { KeyValueStore::Guard(Define::KEY_PROFILES, IsWholeCareer); }
-
+// A damaged record of either file is kept aside before a save replaces it.
 template <class T>
-std::optional<T> ReadOrSetAside(std::string_view key, T (*decode)(std::string_view)) {
-  if (!KeyValueStore::HasKey(key)) return std::nullopt;
-  try {
-    return decode(KeyValueStore::GetString(key));
-  } catch (const FormatError& error) {
-    SetAside(key, error.what());
-  }
-  const std::optional<std::string> spare = KeyValueStore::GetSpareString(key);
-  std::optional<T> record = spare ? Decoded(*spare, decode) : std::nullopt;
-  if (record) {
-    KeyValueStore::SetString(key, *spare);
-    Log::Warning("The record \"{}\" is taken from the spare", key);
-  }
-  return record;
+void GuardRecord(std::string_view key) {
+  KeyValueStore::Guard(key, [](std::optional<std::string_view> present, std::optional<std::string_view>) {
+    return present && !IsWhole<T>(*present) ? Replacing::AfterKeepingAside : Replacing::Allowed;
+  });
 }
 
 }  // namespace
@@ -101,73 +81,40 @@ std::string Encode(const Profiles& profile) {
 }
 
 Profiles Decode(std::string_view envelope) {
-  return Parse<Profiles>(VCrypto::Decrypt(envelope, Define::ENCRYPT_KEY_VERSION));
-}
-
-Career ReadCareer() {
-  GuardCareer();
-  const std::string_view keys[] = {Define::KEY_PROFILES, kLastGoodKey};
-  Career career;
-  std::string envelope;
-  for (const std::string_view key : keys) {
-    if (!KeyValueStore::HasKey(key)) continue;
-    career.lost = true;
-    envelope = KeyValueStore::GetString(key);
-    try {
-      career.profile = Decode(envelope);
-      if (key == Define::KEY_PROFILES) return {std::move(career.profile), /*lost=*/false};
-      break;
-    } catch (const FormatError& error) {
-      SetAside(key, error.what());
-    }
+  const RecordJson::Tree tree = ParseJsonObject(VCrypto::Decrypt(envelope, Define::ENCRYPT_KEY_VERSION));
+  // Looked at before the rest, whose members a newer layout may have changed.
+  if (const auto layout = tree.find("structureVersion");
+      layout != tree.end() && layout->is_number() && layout->get<double>() > kStructureVersion) {
+    throw NewerFormat(fmt::format("the profile's layout {} is a newer build's", layout->dump()));
   }
-  for (const std::string_view key : keys) {
-    if (career.profile) break;
-    const std::optional<std::string> spare = KeyValueStore::GetSpareString(key);
-    if (!spare) continue;
-    career.lost = true;
-    career.profile = Decoded(*spare, Decode);
-    envelope = *spare;
-    if (career.profile) Log::Warning("The career is taken from the spare's \"{}\"", key);
-  }
-
-  // Replaced in one save: the store is never without a whole career that some copy still had.
-  if (career.profile) {
-    KeyValueStore::SetString(Define::KEY_PROFILES, envelope);
-    KeyValueStore::SetString(kLastGoodKey, envelope);
-  }
-  career.lost = career.lost && !career.profile;
-  KeyValueStore::Save();
-  return career;
-}
-
-std::optional<Profiles> ReadProfile() { return ReadCareer().profile; }
-
-std::string WriteProfile(const Profiles& profile) {
-  GuardCareer();
-  std::string envelope = Encode(profile);
-  KeyValueStore::SetString(Define::KEY_PROFILES, envelope);
-  KeyValueStore::SetString(kLastGoodKey, envelope);
-  return envelope;
-}
-
-void DeleteProfile() {
-  GuardCareer();
-  KeyValueStore::DeleteKey(Define::KEY_PROFILES);
-  KeyValueStore::DeleteKey(kLastGoodKey);
+  Profiles profile;
+  RecordJson::FromTree(tree, profile);
+  Validate(profile);
+  return profile;
 }
 
 template <class T>
 bool Read(std::string_view key, T& record) {
-  GuardCareer();
-  const std::optional<T> stored = ReadOrSetAside(key, Parse<T>);
-  if (stored) record = *stored;
-  return stored.has_value();
+  GuardRecord<T>(key);
+  if (!KeyValueStore::HasKey(key)) return false;
+  try {
+    record = Parse<T>(KeyValueStore::GetString(key));
+    return true;
+  } catch (const FormatError& error) {
+    Log::Error("The record \"{}\" is damaged ({}) and is kept aside", key, error.what());
+    KeyValueStore::SetAside(key);
+  }
+  const std::optional<std::string> spare = KeyValueStore::GetSpareString(key);
+  if (!spare || !IsWhole<T>(*spare)) return false;
+  record = Parse<T>(*spare);
+  KeyValueStore::SetString(key, *spare);
+  Log::Warning("The record \"{}\" is taken from the spare", key);
+  return true;
 }
 
 template <class T>
 void Write(std::string_view key, const T& record) {
-  GuardCareer();
+  GuardRecord<T>(key);
   KeyValueStore::SetString(key, RecordJson::Write(record));
 }
 

@@ -125,6 +125,8 @@ struct Profiles {
   std::vector<ProfileArchiveFact> archiveFacts;
   int ToursUnlocked = 0;
   int CostumesUnlocked = 4;
+  // Saves of this career on a device: the copy with the most is the newest (a copy without it counts 0).
+  int localSaveCount = 0;
 
   void VisitMembers(auto&& visit) {
     visit("structureVersion", structureVersion);
@@ -152,6 +154,7 @@ struct Profiles {
     visit("archiveFacts", archiveFacts);
     visit("ToursUnlocked", ToursUnlocked);
     visit("CostumesUnlocked", CostumesUnlocked);
+    visit("localSaveCount", localSaveCount);
   }
 };
 

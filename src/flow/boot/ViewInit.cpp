@@ -197,7 +197,9 @@ void ViewInit::OverrideAllRemoteConfig() {
 
 bool ViewInit::IsUpdateNewVersion() const {
   const std::string android = RemoteValues::Settings().GetString("ForceUpdateVersionAndroid");
-  if (!MustUpdate(Device::Version(), forceUpdateVersion, android)) return false;
+  if (!MustUpdate(Device::Version(), forceUpdateVersion, android) &&
+      !ProfileMgr::Instance().NeedsNewerBuild())
+    return false;
   Popups::Show(Define::POPUP_UPDATE);
   return true;
 }

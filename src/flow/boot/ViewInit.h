@@ -38,7 +38,8 @@ class ViewInit final : public Component {
 
   void ApplyRemoteSettings(RemoteValues::Answer response);
   void OverrideAllRemoteConfig();
-  // Shows the update popup when it gives true.
+  // Whether a newer build is needed: the remote values ask for one, or the career is one's. Shows the
+  // update popup when it gives true.
   bool IsUpdateNewVersion() const;
   void UpdateProgress();
   // Fades the jingle out and lets go of it.

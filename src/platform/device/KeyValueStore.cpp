@@ -1,8 +1,12 @@
 #include "platform/device/KeyValueStore.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <utility>
 
+#include "platform/device/AsideRecords.h"
 #include "platform/device/StoreFile.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Global.h"
@@ -12,6 +16,10 @@ namespace zarvo {
 namespace {
 
 namespace fs = std::filesystem;
+
+using Rows = StoreRows;
+using Rules = std::map<std::string, KeyValueStore::Rule, std::less<>>;
+using Keys = std::set<std::string, std::less<>>;
 
 constexpr std::string_view kStore = "store.db";
 constexpr std::string_view kSpare = "store-spare.db";
@@ -27,7 +35,7 @@ std::string AsideName(const fs::path& file, int number) {
 }
 
 // Renames the file (a link itself, not what it points to) and its journal out of the way.
-bool SetAside(const fs::path& file) {
+bool SetAsideFile(const fs::path& file) {
   std::error_code error;
   for (int number = 1; !error; ++number) {
     const std::string aside = AsideName(file, number);
@@ -41,29 +49,233 @@ bool SetAside(const fs::path& file) {
   return false;
 }
 
-enum class Outcome { Read, SetAside, OutOfReach };
+// What a file held when it was read. A damaged one is set aside, to be replaced; one that cannot be set
+// aside counts as out of reach (locked by another program, not readable yet).
+struct FileRead {
+  enum Outcome { Read, Missing, SetAside, OutOfReach } outcome;
+  Rows rows;
 
-// A damaged file is set aside, to be replaced; one that cannot be set aside counts as out of reach.
-Outcome ReadOrSetAside(const fs::path& file, StoreRows& rows) {
+  // The rows that a write replaces; nothing when the file must not be written yet.
+  std::optional<Rows> Known() const { return outcome == OutOfReach ? std::nullopt : std::optional(rows); }
+};
+
+FileRead ReadOrSetAside(const fs::path& file) {
+  if (!Exists(file)) return {FileRead::Missing, {}};
   try {
-    rows = ReadStoreFile(file);
-    return Outcome::Read;
+    return {FileRead::Read, ReadStoreFile(file)};
   } catch (const StoreError& error) {
     Log::Error("{}", error.what());
-    return error.damaged && SetAside(file) ? Outcome::SetAside : Outcome::OutOfReach;
+    return {error.damaged && SetAsideFile(file) ? FileRead::SetAside : FileRead::OutOfReach, {}};
   }
 }
 
+const std::string* Find(const Rows& rows, std::string_view key) {
+  const auto found = rows.find(key);
+  return found != rows.end() ? &found->second : nullptr;
+}
+
+std::optional<std::string_view> ValueOf(const Rows& rows, std::string_view key) {
+  const std::string* value = Find(rows, key);
+  return value ? std::optional<std::string_view>(*value) : std::nullopt;
+}
+
+// What one save hands to the store's thread.
+struct Saving {
+  Rows values;
+  Keys changed;
+  bool deletedAll = false;
+  Rules rules;
+};
+
 }  // namespace
 
-KeyValueStore::~KeyValueStore() { Flush(); }
+// The store's thread, and all that it knows of the files. It alone writes them once the store is open.
+struct KeyValueStore::Writer {
+  Writer(const fs::path& folder, bool durable, bool storeRead)
+      : store_(folder / kStore), spare_(folder / kSpare), durable_(durable), storeRead_(storeRead) {
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  ~Writer() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+
+  void Hand(Saving saving) {
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_ = std::move(saving);
+    }
+    wake_.notify_all();
+  }
+
+  bool Wait() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return !waiting_ && !writing_; });
+    return lastSaved_;
+  }
+
+  // The last save that was written failed, so the next is owed even without a change.
+  bool Failed() {
+    const std::scoped_lock lock(mutex_);
+    return !lastSaved_;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return waiting_ || stopping_; });
+      if (!waiting_) return;
+      Saving saving = std::move(*std::exchange(waiting_, std::nullopt));
+      writing_ = true;
+      lock.unlock();
+      const bool saved = Write(saving);
+      lock.lock();
+      writing_ = false;
+      lastSaved_ = saved;
+      settled_.notify_all();
+    }
+  }
+
+  // One file as a save finds it: what it holds, and what this thread wrote there last.
+  struct Found {
+    const fs::path& file;
+    std::optional<Rows> present;  // nothing while it is out of reach
+    const Rows& written;
+  };
+
+  // The store first, then the spare, each in one transaction.
+  bool Write(const Saving& saving) {
+    const Found store{store_, ReadOrSetAside(store_).Known(), writtenToStore_};
+    if (!store.present) {
+      Log::Error("not saved: {}: it could not be read, so it is left as it is", store_.string());
+      return false;
+    }
+    const Found spare{spare_, ReadOrSetAside(spare_).Known(), writtenToSpare_};
+
+    const Rows rows = storeRead_ ? saving.values : OnTopOf(*store.present, saving);
+    Rows forStore = rows, forSpare = rows;
+    Keys keptInStore, keptInSpare;
+    for (const auto& [key, rule] : saving.rules) {
+      const Replacing inStore = Judge(rows, store, key, rule);
+      const Replacing inSpare = spare.present ? Judge(rows, spare, key, rule) : Replacing::Allowed;
+      for (const auto& [found, judged] : {std::pair{&store, inStore}, {&spare, inSpare}}) {
+        if (judged != Replacing::AfterKeepingAside) continue;
+        const std::string& damaged = *Find(*found->present, key);
+        KeepAside(forStore, key, damaged);
+        KeepAside(forSpare, key, damaged);
+      }
+      // A copy that may not be replaced stays, and the other file follows it unless its own must stay too.
+      const bool storeStays = inStore == Replacing::Refused, spareStays = inSpare == Replacing::Refused;
+      if (storeStays) Keep(forStore, store, key, keptInStore);
+      if (spareStays) Keep(forSpare, spare, key, keptInSpare);
+      if (storeStays && !spareStays) Keep(forSpare, store, key, keptInSpare);
+      if (spareStays && !storeStays) Keep(forStore, spare, key, keptInStore);
+    }
+    TrimAside(forStore);
+    TrimAside(forSpare);
+
+    try {
+      WriteStoreFile(store_, forStore, durable_);
+    } catch (const StoreError& error) {
+      Log::Error("not saved: {}", error.what());
+      // Damaged during this run: all its values are in memory, so the next save makes it anew.
+      if (error.damaged) SetAsideFile(store_);
+      return false;
+    }
+    storeRead_ = true;
+    writtenToStore_ = Mine(std::move(forStore), keptInStore);
+
+    if (!spare.present) {
+      Log::Warning("{} is left as it is, since it could not be read", spare_.string());
+      return true;
+    }
+    try {
+      WriteStoreFile(spare_, forSpare, durable_);
+      writtenToSpare_ = Mine(std::move(forSpare), keptInSpare);
+    } catch (const StoreError& error) {
+      Log::Warning("{}", error.what());
+      if (error.damaged) SetAsideFile(spare_);
+    }
+    return true;
+  }
+
+  // A store that this run could not read at launch keeps what it holds, under this run's changes.
+  static Rows OnTopOf(const Rows& store, const Saving& saving) {
+    Log::Info("The store can be read again, and this run's changes go into it");
+    if (saving.deletedAll) return saving.values;
+    Rows rows = store;
+    for (const std::string& key : saving.changed) {
+      if (const std::string* mine = Find(saving.values, key)) {
+        rows.insert_or_assign(key, *mine);
+      } else {
+        rows.erase(key);
+      }
+    }
+    return rows;
+  }
+
+  // Judges by `rule` what a file holds under `key` against what `rows` would put there. What this run
+  // read at launch is judged like any other value; what this thread wrote is its own to replace.
+  static Replacing Judge(const Rows& rows, const Found& found, std::string_view key, const Rule& rule) {
+    const std::optional<std::string_view> present = ValueOf(*found.present, key);
+    const std::optional<std::string_view> incoming = ValueOf(rows, key);
+    if (present == incoming || (present && present == ValueOf(found.written, key))) return Replacing::Allowed;
+    return rule(present, incoming);
+  }
+
+  // Puts the value that `found` holds under `key` into `rows`, as one that this run did not make.
+  static void Keep(Rows& rows, const Found& found, const std::string& key, Keys& kept) {
+    Log::Warning("\"{}\" stays as {} has it: this run did not make it, and may not replace it", key,
+                 found.file.string());
+    if (const std::string* present = Find(*found.present, key)) {
+      rows.insert_or_assign(key, *present);
+    } else {
+      rows.erase(key);
+    }
+    kept.insert(key);
+  }
+
+  // What a file holds after a write that this run chose: all but what a guard kept as it was.
+  static Rows Mine(Rows rows, const Keys& kept) {
+    for (const std::string& key : kept) rows.erase(key);
+    return rows;
+  }
+
+  const fs::path store_, spare_;
+  const bool durable_;
+
+  std::mutex mutex_;
+  std::condition_variable wake_, settled_;
+  std::optional<Saving> waiting_;
+  bool writing_ = false;
+  bool stopping_ = false;
+  bool lastSaved_ = true;
+  std::thread thread_;
+
+  // The store's thread alone.
+  bool storeRead_;
+  Rows writtenToStore_, writtenToSpare_;
+};
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::~KeyValueStore() {
+  if (!writer_) return;
+  HandOver();
+  writer_.reset();  // writes what waits, then ends the thread
+}
 
 bool KeyValueStore::HasKey(std::string_view key) { return Opened().values_.contains(key); }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view otherwise) {
-  const Rows& values = Opened().values_;
-  const auto found = values.find(key);
-  return found != values.end() ? found->second : std::string(otherwise);
+  const std::string* value = Find(Opened().values_, key);
+  return value ? *value : std::string(otherwise);
 }
 
 int KeyValueStore::GetInt(std::string_view key, int otherwise) {
@@ -72,227 +284,101 @@ int KeyValueStore::GetInt(std::string_view key, int otherwise) {
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
   KeyValueStore& store = Opened();
+  if (key.size() > kStoreValueBytes || value.size() > kStoreValueBytes) {
+    return Log::Error("\"{}\" is not kept: {} bytes is more than the store reads back", key.substr(0, 64),
+                      value.size());
+  }
   const auto [entry, isNew] = store.values_.try_emplace(std::string(key));
   if (!isNew && entry->second == value) return;
   entry->second = value;
-  store.changed_ = true;
-  store.Touch(key);
-  if (const auto deleted = store.deleted_.find(key); deleted != store.deleted_.end()) {
-    store.deleted_.erase(deleted);
-  }
+  store.Change(key);
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
+// A record deleted on purpose is not looked for in the spare either, which follows at the next save.
 void KeyValueStore::DeleteKey(std::string_view key) {
   KeyValueStore& store = Opened();
+  if (store.spare_) store.spare_->erase(std::string(key));
   if (store.values_.erase(std::string(key)) == 0) return;
-  store.changed_ = true;
-  store.Touch(key);
-  store.deleted_.emplace(key);
+  store.Change(key);
 }
 
 void KeyValueStore::DeleteAll() {
   KeyValueStore& store = Opened();
+  if (store.spare_) store.spare_->clear();
   store.values_.clear();
-  store.changed_ = true;
   store.deletedAll_ = true;
+  store.unsaved_ = true;
 }
 
-void KeyValueStore::MoveKey(std::string_view from, std::string_view to) {
+void KeyValueStore::SetAside(std::string_view key) {
   KeyValueStore& store = Opened();
-  const auto found = store.values_.find(from);
+  const auto found = store.values_.find(key);
   if (found == store.values_.end()) return;
   std::string value = std::move(found->second);
   store.values_.erase(found);
-  store.Touch(from);
-  SetString(to, value);
-}
-
-bool KeyValueStore::Save() { return Global<KeyValueStore>().Flush(); }
-
-void KeyValueStore::Guard(std::string_view key, WholeCheck isWhole) {
-  auto& guards = Global<KeyValueStore>().guards_;
-  if (const auto found = guards.find(key); found != guards.end()) {
-    found->second = isWhole;
-  } else {
-    guards.emplace(key, isWhole);
-  }
+  store.Change(key);
+  const std::string aside = KeepAside(store.values_, key, std::move(value));
+  store.Change(aside);
 }
 
 std::optional<std::string> KeyValueStore::GetSpareString(std::string_view key) {
-  KeyValueStore& store = Opened();
-  const Rows* spare = store.Spare();
-  if (!spare) {
-    store.unseenInSpare_.emplace(key);
-    return std::nullopt;
-  }
-  const auto found = spare->find(key);
-  return found != spare->end() ? std::optional(found->second) : std::nullopt;
+  const KeyValueStore& store = Opened();
+  if (!store.spare_) return std::nullopt;
+  const std::string* value = Find(*store.spare_, key);
+  return value ? std::optional(*value) : std::nullopt;
 }
+
+void KeyValueStore::Guard(std::string_view key, Rule rule) {
+  Global<KeyValueStore>().guards_.insert_or_assign(std::string(key), std::move(rule));
+}
+
+void KeyValueStore::Save() { Opened().HandOver(); }
+
+bool KeyValueStore::WaitForSaves() { return Opened().writer_->Wait(); }
 
 KeyValueStore& KeyValueStore::Opened() {
   KeyValueStore& store = Global<KeyValueStore>();
-  if (!std::exchange(store.loaded_, true)) store.Load();
+  if (!std::exchange(store.opened_, true)) store.Open();
   return store;
 }
 
-void KeyValueStore::Load() {
-  folder_ = Global<EngineOptions>().dataFolder;
-  const fs::path file = fs::path(folder_) / kStore;
-  if (Exists(file)) {
-    const Outcome outcome = ReadOrSetAside(file, values_);
-    if (outcome == Outcome::Read) return;
-    unread_ = outcome == Outcome::OutOfReach;
-  } else if (!Exists(AsideName(file, 1))) {
-    return;  // new, or deleted on purpose; otherwise the last run set it aside and could not replace it
+void KeyValueStore::Open() {
+  const EngineOptions& options = Global<EngineOptions>();
+  const fs::path folder = options.dataFolder;
+  const fs::path file = folder / kStore;
+  const bool setAsideBefore = Exists(AsideName(file, 1));
+  const FileRead store = ReadOrSetAside(file);
+  spare_ = ReadOrSetAside(folder / kSpare).Known();
+  switch (store.outcome) {
+    case FileRead::Read:
+      values_ = store.rows;
+      break;
+    case FileRead::Missing:
+      // New, or deleted on purpose; unless a run set it aside and ended before it could replace it.
+      if (!setAsideBefore) break;
+      [[fallthrough]];
+    case FileRead::SetAside:
+    case FileRead::OutOfReach:
+      if (spare_) values_ = *spare_;
+      unsaved_ = store.outcome != FileRead::OutOfReach;
+      if (spare_ && !spare_->empty()) Log::Warning("{} takes the place of {}", kSpare, kStore);
+      break;
   }
-
-  const Rows* spare = Spare();
-  if (spare && Exists(fs::path(folder_) / kSpare)) {
-    values_ = *spare;
-    Log::Warning("{} takes the place of {}", kSpare, kStore);
-  }
-  // With the store gone and the spare out of reach, nothing is known of what they hold.
-  unread_ = unread_ || !spare;
-  base_ = values_;
-  if (!unread_) {
-    changed_ = true;
-    Flush();
-  }
+  writer_ = std::make_unique<Writer>(folder, options.WaitsForDisk(), store.outcome != FileRead::OutOfReach);
+  // A store set aside is replaced at once.
+  HandOver();
 }
 
-bool KeyValueStore::Reread() {
-  const fs::path file = fs::path(folder_) / kStore;
-  Rows merged;
-  const Outcome outcome = Exists(file) ? ReadOrSetAside(file, merged) : Outcome::SetAside;
-  if (outcome == Outcome::OutOfReach) return false;
-  if (outcome == Outcome::SetAside) {
-    // With no store left, the spare is what this run's changes go on top of.
-    const Rows* spare = Spare();
-    if (!spare) return false;
-    merged = *spare;
-  }
-  if (deletedAll_) {
-    merged = values_;
-  } else {
-    for (const std::string& key : touched_) {
-      if (!IsWhole(base_, key) && IsWhole(merged, key)) {
-        Log::Warning("\"{}\" stays as {} has it, since this run began without it", key, kStore);
-        kept_.insert_or_assign(key, merged.find(key)->second);
-      }
-      const auto mine = values_.find(key);
-      if (mine != values_.end()) {
-        merged.insert_or_assign(key, mine->second);
-      } else {
-        merged.erase(key);
-      }
-    }
-  }
-  Log::Info("{} can be read again, and this run's changes go into it", kStore);
-  values_ = std::move(merged);
-  unread_ = false;
-  base_.clear();
-  touched_.clear();
-  return true;
+void KeyValueStore::HandOver() {
+  if (!std::exchange(unsaved_, false) && !writer_->Failed()) return;
+  writer_->Hand({values_, changed_, deletedAll_, guards_});
 }
 
-bool KeyValueStore::Flush() {
-  if (!changed_) return true;
-  const fs::path file = fs::path(folder_) / kStore;
-  if (unread_ && !Reread()) {
-    Log::Error("not saved: {}: it could not be read, so it is left as it is", file.string());
-    return false;
-  }
-  TakeBackFromSpare();
-  Rows rows = values_;
-  for (const auto& [key, value] : kept_) rows.insert_or_assign(key, value);
-  try {
-    WriteStoreFile(file, rows, Global<EngineOptions>().WaitsForDisk());
-  } catch (const StoreError& error) {
-    Log::Error("not saved: {}", error.what());
-    // Damaged during this run: all its values are in memory, so the next save makes it anew.
-    if (error.damaged) SetAside(file);
-    return false;
-  }
-  changed_ = false;
-  if (SpareMayFollow(rows)) WriteSpare(rows);
-  return true;
-}
-
-void KeyValueStore::TakeBackFromSpare() {
-  if (unseenInSpare_.empty()) return;
-  const Rows* spare = Spare();
-  if (!spare) return;
-  for (const std::string& key : unseenInSpare_) {
-    if (!IsWhole(*spare, key)) continue;
-    Log::Warning("\"{}\" is taken back from {}, which could not be read when this run looked for it", key,
-                 kSpare);
-    kept_.insert_or_assign(key, spare->find(key)->second);
-  }
-  unseenInSpare_.clear();
-}
-
-void KeyValueStore::Touch(std::string_view key) {
-  if (unread_) touched_.emplace(key);
-}
-
-bool KeyValueStore::IsWhole(const Rows& rows, std::string_view key) const {
-  const auto found = rows.find(key);
-  if (found == rows.end()) return false;
-  const auto guard = guards_.find(key);
-  return guard == guards_.end() || guard->second(found->second);
-}
-
-const KeyValueStore::Rows* KeyValueStore::Spare() {
-  if (spare_) return &*spare_;
-  const fs::path file = fs::path(folder_) / kSpare;
-  if (!Exists(file)) return &spare_.emplace();
-  switch (Rows rows; ReadOrSetAside(file, rows)) {
-    case Outcome::Read:
-      return &spare_.emplace(std::move(rows));
-    case Outcome::SetAside:
-      return &spare_.emplace();
-    case Outcome::OutOfReach:
-      return nullptr;
-  }
-  return nullptr;
-}
-
-// The spare follows a store that holds each guarded record whole. While the store's is damaged or
-// missing and the spare has one, the spare stays as it is: it may be the last good copy.
-bool KeyValueStore::SpareMayFollow(const Rows& rows) {
-  if (!unseenInSpare_.empty()) return false;
-  for (const auto& [key, isWhole] : guards_) {
-    const auto found = rows.find(key);
-    if (found != rows.end() && isWhole(found->second)) continue;
-    if (found == rows.end()) {
-      if (deletedAll_ || deleted_.contains(key)) continue;
-      const Rows* spare = Spare();
-      if (spare && !spare->contains(key)) continue;
-      return false;
-    }
-    Log::Warning("{} is left as it is while the \"{}\" of {} is damaged", kSpare, key, kStore);
-    return false;
-  }
-  return true;
-}
-
-// A damaged spare, or something else in its place, is removed and made anew.
-void KeyValueStore::WriteSpare(const Rows& rows) {
-  const fs::path file = fs::path(folder_) / kSpare;
-  spare_.reset();
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      WriteStoreFile(file, rows, Global<EngineOptions>().WaitsForDisk());
-      spare_ = rows;
-      return;
-    } catch (const StoreError& error) {
-      Log::Warning("{}", error.what());
-      std::error_code removed;
-      if (!error.damaged || !fs::remove(file, removed)) return;
-    }
-  }
+void KeyValueStore::Change(std::string_view key) {
+  unsaved_ = true;
+  changed_.emplace(key);
 }
 
 }  // namespace zarvo

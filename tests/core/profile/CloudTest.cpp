@@ -31,8 +31,9 @@ class CloudTest : public ProfileTest {
  protected:
   // Starts with these two copies; an empty text is no copy.
   void Start(const std::string& local, const std::string& cloud) {
+    engine.reset();
+    std::filesystem::remove_all(options.dataFolder);
     Relaunch();
-    KeyValueStore::DeleteAll();
     if (!local.empty()) KeyValueStore::SetString("profiles", local);
     Plug(cloud);
     Boot();
@@ -189,7 +190,7 @@ TEST_F(CloudTest, WithEveryCopyOnTheDeviceDamagedTheCloudCareerIsTakenBeforeAnyt
       KeyValueStore::DeleteAll();
       KeyValueStore::SetString("profiles", "junk");
       KeyValueStore::SetString(ProfileStore::kLastGoodKey, "junk");
-      ASSERT_TRUE(KeyValueStore::Save());  // the spare gets the same
+      ASSERT_TRUE(SaveStore());  // the spare gets the same
       Relaunch();
       const std::string cloud = Copy("me", cloudVersion, 20);
       Plug(answersFirst ? cloud : "");

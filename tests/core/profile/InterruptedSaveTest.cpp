@@ -25,10 +25,12 @@ class InterruptedSaveTest : public ProfileTest {
     SaveNumber(1);
   }
 
-  // The number goes into the profile, the catalogue and the settings, so that a mixed save shows.
+  // The number goes into the profile, the catalogue and the settings, so that a mixed save shows. It
+  // returns once the store's thread has written it, or failed to.
   static void SaveNumber(int number) {
     Profile().Coin() = FirstSong().bestScore = Profile().TutorialStateTracking() = number;
     Profile().Save();
+    KeyValueStore::WaitForSaves();
   }
 
   int NumberAfterRestart() {

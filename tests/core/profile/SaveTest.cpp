@@ -3,6 +3,7 @@
 #include "core/profile/ProfileTest.h"
 #include "platform/base/Files.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/device/AsideRecords.h"
 #include "platform/device/StoreFile.h"
 #include "platform/engine/Random.h"
 #include "support/StoreLock.h"
@@ -50,7 +51,22 @@ class SaveTest : public ProfileTest {
     });
   }
 
+  // The values that a file keeps aside for `key`, oldest first.
+  static std::vector<std::string> KeptAside(const std::filesystem::path& file, std::string_view key) {
+    KeyValueStore::WaitForSaves();
+    std::vector<std::pair<int, std::string>> found;
+    const std::string prefix = fmt::format("{}.damaged-", key);
+    for (const auto& [name, value] : ReadStoreFile(file)) {
+      if (name.starts_with(prefix)) found.emplace_back(std::stoi(name.substr(prefix.size())), value);
+    }
+    std::ranges::sort(found);
+    std::vector<std::string> values;
+    for (auto& [number, value] : found) values.push_back(std::move(value));
+    return values;
+  }
+
   static int SavedCoins(const std::filesystem::path& file) {
+    KeyValueStore::WaitForSaves();
     return ProfileStore::Decode(ReadStoreFile(file).at("profiles")).Coin;
   }
 
@@ -68,8 +84,8 @@ TEST_F(SaveTest, TheOpensslCommandOpensOurEnvelopeAndWeOpenItsOwn) {
                              R"("userID":"NULL","Tutorial":0,"Coin":200,"Disc":0,)"));
 
   // The salt is two characters, six bytes and three UTF-16 units long.
-  KeyValueStore::SetString("profiles",
-                           OpenSsl("-a", kPrefix + R"(MySaltIndacationString{3}{"Coin":4321}é🎸)"));
+  KeyValueStore::SetString(
+      "profiles", OpenSsl("-a", kPrefix + R"(MySaltIndacationString{3}{"Coin":4321,"localSaveCount":9}é🎸)"));
   Reboot();
   EXPECT_EQ(Profile().Coin(), 4321);
   EXPECT_EQ(Profile().CostumesUnlocked(), 4);
@@ -184,9 +200,9 @@ TEST_F(SaveTest, ADamagedProfileIsKeptAsideAndTheLastGoodOneTakesItsPlace) {
     EXPECT_EQ(Profile().Coin(), 777) << text;
     Profile().Save();
   }
-  for (std::size_t i = 0; i < std::size(damaged); ++i) {
-    EXPECT_EQ(KeyValueStore::GetString(fmt::format("profiles.damaged-{}", i + 1), "absent"), damaged[i]);
-  }
+  // The newest of them, up to the store's bound.
+  EXPECT_THAT(KeptAside(store, "profiles"),
+              testing::ElementsAreArray(std::end(damaged) - kAsideRecords, std::end(damaged)));
 }
 
 TEST_F(SaveTest, CountsThatNoCareerCanHaveAreCutToTheRangeAndTheRestLoads) {
@@ -227,15 +243,19 @@ TEST_F(SaveTest, WithNothingGoodLeftTheGameStartsFresh) {
   Profile().Save();
   EXPECT_EQ(Profile().Coin(), 200);
   EXPECT_EQ(Profile().Language(), Language::NONE);
-  for (const std::string key : {"profiles", "profilesLastGood", "settings", "ageGate"}) {
-    EXPECT_TRUE(KeyValueStore::HasKey(key + ".damaged-1")) << key;
-  }
+  const std::pair<const char*, const char*> kept[] = {{"profiles", "junk"},
+                                                      {"profilesLastGood", "more junk"},
+                                                      {"settings", R"({"mLanguage": 14})"},
+                                                      {"ageGate", "{"}};
+  for (const auto& [key, value] : kept)
+    EXPECT_THAT(KeptAside(store, key), testing::ElementsAre(value)) << key;
 }
 
 TEST_F(SaveTest, ADamagedStoreLosesNoProgress) {
   Boot();
   Profile().Coin() = 777;
   Profile().Save();
+  ASSERT_TRUE(KeyValueStore::WaitForSaves());
   WriteFile(options.dataFolder + "/store.db", std::string(5000, 'x'));
   Reboot();
   EXPECT_EQ(Profile().Coin(), 777);
@@ -250,8 +270,10 @@ TEST_F(SaveTest, WithBothRecordsDamagedTheSparesCareerComesBackAndTheSpareIsNotL
   EXPECT_EQ(Profile().Coin(), 777);
   EXPECT_EQ(SavedCoins(store), 777);
   EXPECT_EQ(SavedCoins(spare), 777);
-  EXPECT_EQ(KeyValueStore::GetString("profiles.damaged-1"), "x");
-  EXPECT_EQ(KeyValueStore::GetString("profilesLastGood.damaged-1"), "x");
+  for (const auto& file : {store, spare}) {
+    EXPECT_THAT(KeptAside(file, "profiles"), testing::ElementsAre("x")) << file;
+    EXPECT_THAT(KeptAside(file, "profilesLastGood"), testing::ElementsAre("x")) << file;
+  }
 }
 
 TEST_F(SaveTest, ASpareOutOfReachWhileTheStoresCareerIsDamagedIsNeverSavedOverByTheNewOne) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/profile/CareerCopies.h"
 #include "core/profile/ProfileStore.h"
 #include "flow/tutorial/TutorialTest.h"
 #include "performance/control/GameManager.h"
@@ -12,7 +13,7 @@ using Define::TUTORIAL;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-int SavedStep() { return ToInt(ProfileStore::ReadProfile().value_or(Profiles{}).Tutorial); }
+int SavedStep() { return ToInt(CareerCopies::ReadNewest().profile.value_or(Profiles{}).Tutorial); }
 
 TEST_F(TutorialTest, TheStepsComeInTheirOrderAndEachLessonIsReportedOnce) {
   LaunchAsNewPlayer();

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "platform/base/Files.h"
+#include "platform/device/AsideRecords.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/StoreFile.h"
 #include "support/EngineTest.h"
@@ -21,7 +22,7 @@ class KeyValueStoreTest : public EngineTest {
   KeyValueStoreTest() {
     KeyValueStore::SetString("name", "first");
     KeyValueStore::SetString("filler", std::string(20000, 'x'));
-    EXPECT_TRUE(KeyValueStore::Save());
+    EXPECT_TRUE(SaveStore());
   }
 
   const std::filesystem::path file = folder / "data/store.db";
@@ -162,13 +163,14 @@ TEST_F(KeyValueStoreTest, ADamagedStoreIsSetAsideAndTheSpareTakesItsPlace) {
   WriteFile(folder / "data/store-spare.db", "lost too");
   EXPECT_FALSE(KeyValueStore::HasKey("name"));
   KeyValueStore::SetString("name", "fresh");
-  EXPECT_TRUE(KeyValueStore::Save());
+  EXPECT_TRUE(SaveStore());
 }
 
 TEST_F(KeyValueStoreTest, TheSpareAlsoServesWhenARunEndedBetweenSettingAsideAndReplacing) {
   Relaunch();
   std::filesystem::rename(file, file.string() + ".damaged-1");
   EXPECT_EQ(KeyValueStore::GetString("name"), "first");
+  ASSERT_TRUE(KeyValueStore::WaitForSaves());
   EXPECT_EQ(ReadStoreFile(file).at("name"), "first");
 }
 
@@ -180,7 +182,7 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheOldSaveWholeAndTheNextSaveTriesAgain)
   setrlimit(RLIMIT_FSIZE, &full);
   KeyValueStore::SetString("name", "second");
   KeyValueStore::SetString("large", std::string(100000, 'x'));
-  const bool saved = KeyValueStore::Save();
+  const bool saved = SaveStore();
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, usualHandler);
 
@@ -188,13 +190,13 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheOldSaveWholeAndTheNextSaveTriesAgain)
   EXPECT_THAT(log, Contains(HasSubstr("not saved")));
   EXPECT_EQ(ReadStoreFile(file).at("name"), "first");
   EXPECT_EQ(KeyValueStore::GetString("name"), "second");
-  EXPECT_TRUE(KeyValueStore::Save());
+  EXPECT_TRUE(SaveStore()) << "with nothing changed since";
   EXPECT_EQ(ReadStoreFile(file).at("name"), "second");
 }
 
 TEST_F(KeyValueStoreTest, AStoreLockedAtLaunchGetsTheRunsChangesAtTheFirstSaveThatCanRead) {
   KeyValueStore::SetString("other", "before");
-  ASSERT_TRUE(KeyValueStore::Save());
+  ASSERT_TRUE(SaveStore());
   engine.reset();
   {
     StoreLock lock(file);
@@ -203,10 +205,10 @@ TEST_F(KeyValueStoreTest, AStoreLockedAtLaunchGetsTheRunsChangesAtTheFirstSaveTh
     EXPECT_EQ(KeyValueStore::GetString("name"), "first") << "the run goes on from the spare";
     KeyValueStore::SetString("name", "second");
     KeyValueStore::SetString("new", "made");
-    EXPECT_FALSE(KeyValueStore::Save());
+    EXPECT_FALSE(SaveStore());
     EXPECT_THAT(log, Contains(HasSubstr("not saved")));
   }
-  EXPECT_TRUE(KeyValueStore::Save());
+  EXPECT_TRUE(SaveStore());
   const StoreRows expected = {{"filler", std::string(20000, 'x')},
                               {"name", "second"},
                               {"new", "made"},
@@ -215,53 +217,67 @@ TEST_F(KeyValueStoreTest, AStoreLockedAtLaunchGetsTheRunsChangesAtTheFirstSaveTh
   EXPECT_EQ(ReadStoreFile(spare), expected);
 }
 
-TEST_F(KeyValueStoreTest, ARunThatBeganWithNothingToReadNeverReplacesWhatTheFilesHold) {
+// A guard that refuses to replace "kept" and keeps "damaged" aside, as the career's does by its count.
+// A value that stays in one file reaches the other too.
+KeyValueStore::Replacing TestRule(std::optional<std::string_view> present, std::optional<std::string_view>) {
+  if (present == "kept") return KeyValueStore::Replacing::Refused;
+  if (present == "damaged") return KeyValueStore::Replacing::AfterKeepingAside;
+  return KeyValueStore::Replacing::Allowed;
+}
+
+TEST_F(KeyValueStoreTest, ASaveAsksTheGuardOfEveryValueThatItDidNotWriteItself) {
   const struct {
     const char* what;
-    std::filesystem::path locked;
-    std::function<void()> damage;
-  } launches[] = {
-      {"store locked, no spare", file, [this] { std::filesystem::remove(spare); }},
-      {"store damaged, spare locked", spare, [this] { WriteFile(file, "no database at all"); }},
+    std::filesystem::path planted;
+    const char* value;
+    const char* storeHas;
+    const char* spareHas;
+    const char* aside;
+  } cases[] = {
+      {"a value the rule keeps, in the store", file, "kept", "kept", "kept", nullptr},
+      {"a value the rule keeps, in the spare", spare, "kept", "kept", "kept", nullptr},
+      {"a damaged value, in the store", file, "damaged", "mine", "mine", "damaged"},
+      {"a damaged value, in the spare", spare, "damaged", "mine", "mine", "damaged"},
+      {"any other value", spare, "old", "mine", "mine", nullptr},
   };
-  for (const auto& [what, locked, damage] : launches) {
+  for (const auto& [what, planted, value, storeHas, spareHas, aside] : cases) {
     engine.reset();
-    {
-      StoreLock lock(locked);
-      damage();
-      Relaunch();
-      EXPECT_FALSE(KeyValueStore::HasKey("name")) << what;
-      KeyValueStore::SetString("name", "made without knowing the old one");
-      KeyValueStore::SetString(what, "made in this run");
-      EXPECT_FALSE(KeyValueStore::Save()) << what;
-    }
-    EXPECT_TRUE(KeyValueStore::Save()) << what;
-    KeyValueStore::SetString("name", "still without knowing it");
-    EXPECT_TRUE(KeyValueStore::Save()) << what;
+    for (const auto& written : {file, spare}) WriteStoreFile(written, {{"name", "first"}}, /*durable=*/false);
+    WriteStoreFile(planted, {{"name", value}}, /*durable=*/false);
     Relaunch();
-    EXPECT_EQ(KeyValueStore::GetString("name"), "first") << what;
-    EXPECT_EQ(KeyValueStore::GetString(what), "made in this run");
-    EXPECT_EQ(ReadStoreFile(spare).at("name"), "first") << what;
+    KeyValueStore::Guard("name", TestRule);
+    KeyValueStore::SetString("name", "mine");
+    ASSERT_TRUE(SaveStore()) << what;
+    EXPECT_EQ(ReadStoreFile(file).at("name"), storeHas) << what;
+    EXPECT_EQ(ReadStoreFile(spare).at("name"), spareHas) << what;
+    EXPECT_EQ(ReadStoreFile(file).contains("name.damaged-1"), aside != nullptr) << what;
+    EXPECT_EQ(ReadStoreFile(spare).contains("name.damaged-1"), aside != nullptr) << what;
+    EXPECT_EQ(KeyValueStore::GetString("name"), "mine") << what << ": the run plays on with its own";
+
+    // What this run wrote is its own to replace.
+    KeyValueStore::SetString("name", "mine again");
+    ASSERT_TRUE(SaveStore()) << what;
+    EXPECT_EQ(ReadStoreFile(spare).at("name"), std::string(spareHas) == "kept" ? "kept" : "mine again")
+        << what;
   }
 }
 
-TEST_F(KeyValueStoreTest, TheSpareFollowsOnlyAStoreThatHoldsAGuardedRecordWhole) {
-  KeyValueStore::Guard("name", [](std::string_view value) { return value != "damaged"; });
-  const struct {
-    std::function<void()> change;
-    const char* spareName;
-  } steps[] = {
-      {[] { KeyValueStore::SetString("name", "damaged"); }, "first"},
-      {[] { KeyValueStore::MoveKey("name", "name.aside"); }, "first"},
-      {[] { KeyValueStore::SetString("name", "third"); }, "third"},
-      {[] { KeyValueStore::DeleteKey("name"); }, nullptr},
-  };
-  for (const auto& [change, spareName] : steps) {
-    change();
-    KeyValueStore::SetString("filler", spareName ? spareName : "none");
-    EXPECT_TRUE(KeyValueStore::Save());
-    const StoreRows rows = ReadStoreFile(spare);
-    EXPECT_EQ(rows.contains("name") ? rows.at("name") : "none", spareName ? spareName : "none");
+TEST_F(KeyValueStoreTest, RecordsKeptAsideAreBoundInNumberAndTheOldestGoFirst) {
+  KeyValueStore::Guard("name", TestRule);
+  for (int round = 1; round <= 12; ++round) {
+    KeyValueStore::SetString("name", fmt::format("damaged {}", round));
+    KeyValueStore::SetAside("name");
+  }
+  ASSERT_TRUE(SaveStore());
+  for (const auto& written : {file, spare}) {
+    StoreRows asides;
+    for (const auto& [key, value] : ReadStoreFile(written)) {
+      if (key.starts_with("name.")) asides.emplace(key, value);
+    }
+    ASSERT_EQ(asides.size(), kAsideRecords) << written;
+    EXPECT_FALSE(asides.contains("name.damaged-4")) << "the four oldest are gone";
+    EXPECT_EQ(asides.at("name.damaged-5"), "damaged 5");
+    EXPECT_EQ(asides.at("name.damaged-12"), "damaged 12");
   }
 }
 
@@ -278,7 +294,7 @@ TEST_F(KeyValueStoreTest, ALinkInPlaceOfAStoreFileIsNeitherReadNorWrittenThrough
     Relaunch();
     EXPECT_EQ(KeyValueStore::GetString("name"), "first") << planted;
     KeyValueStore::SetString("filler", planted);
-    EXPECT_TRUE(KeyValueStore::Save()) << planted;
+    EXPECT_TRUE(SaveStore()) << planted;
     EXPECT_EQ(ReadFile(outside), untouched) << planted;
     EXPECT_FALSE(fs::is_symlink(link)) << planted;
     EXPECT_EQ(ReadStoreFile(file).at("filler"), planted);
@@ -287,6 +303,10 @@ TEST_F(KeyValueStoreTest, ALinkInPlaceOfAStoreFileIsNeitherReadNorWrittenThrough
 }
 
 TEST_F(KeyValueStoreTest, AValueOrAFileOverItsCapIsRefusedAndPlayGoesOnWithTheRest) {
+  KeyValueStore::SetString("huge", std::string(kStoreValueBytes + 1, 'x'));
+  EXPECT_FALSE(KeyValueStore::HasKey("huge"));
+  EXPECT_THAT(log, Contains(HasSubstr("more than the store reads back")));
+
   engine.reset();
   StoreRows rows = ReadStoreFile(file);
   rows["huge"] = std::string(kStoreValueBytes + 1, 'x');
@@ -303,6 +323,7 @@ TEST_F(KeyValueStoreTest, AValueOrAFileOverItsCapIsRefusedAndPlayGoesOnWithTheRe
   EXPECT_EQ(KeyValueStore::GetString("name"), "first");
   EXPECT_THAT(log, Contains(HasSubstr("more than a store can hold")));
   EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged-1"), kStoreFileBytes + 1);
+  ASSERT_TRUE(KeyValueStore::WaitForSaves());
   EXPECT_LT(std::filesystem::file_size(file), kStoreFileBytes);
 }
 
@@ -312,7 +333,7 @@ TEST_F(KeyValueStoreTest, TheInstalledGameWritesStoreAndSpareDurablyAndTheVirtua
     Relaunch();
     const SyncCount syncs;
     KeyValueStore::SetString("name", virtualClock ? "fast" : "durable");
-    ASSERT_TRUE(KeyValueStore::Save());
+    ASSERT_TRUE(SaveStore());
     for (const char* written : {"store.db", "store.db-journal", "store-spare.db", "store-spare.db-journal"}) {
       EXPECT_EQ(syncs.Of(written) > 0, !virtualClock)
           << written << (virtualClock ? " on the virtual clock" : "");
