@@ -2,6 +2,8 @@
 
 #include "core/profile/ProfileHost.h"
 #include "core/profile/ProfileTest.h"
+#include "platform/device/StoreFile.h"
+#include "support/StoreLock.h"
 
 namespace zarvo {
 namespace {
@@ -19,12 +21,14 @@ struct RecordingHost : ProfileHost {
     record.mEquipTimeSpentArr[0].itemTypeList[0] = wornSeconds;
   }
   void SetTutorialStep(Define::TUTORIAL step) override { tutorial = step; }
+  void OnNewerCareer() override { ++askedToUpdate; }
 
   CloudRead cloud = {.signedUserID = "me"};
   std::vector<Profiles> uploads;
   std::vector<int> shownCoins;
   Define::TUTORIAL tutorial{};
   float wornSeconds = 0;
+  int askedToUpdate = 0;
 };
 
 class CloudTest : public ProfileTest {
@@ -57,6 +61,10 @@ class CloudTest : public ProfileTest {
 
   RecordingHost* host = nullptr;
 };
+
+// A profile as a newer build writes it: a higher layout and a member that this build does not know.
+const std::string kNewerBuilds =
+    R"({"structureVersion": 2, "saveVersion": 9, "userID": "me", "Tutorial": 61, "Coin": 5000, "newThing": 1})";
 
 TEST_F(CloudTest, TheLocalProfileIsUploadedOnlyWhenNothingCanBeLost) {
   const struct {
@@ -209,6 +217,66 @@ TEST_F(CloudTest, WithEveryCopyOnTheDeviceDamagedTheCloudCareerIsTakenBeforeAnyt
       EXPECT_EQ(host->uploads[0].saveVersion, cloudVersion + 1) << what;
     }
   }
+}
+
+TEST_F(CloudTest, ACopyOfANewerBuildIsNeitherTakenNorWrittenOverAndThePlayerIsAskedToUpdate) {
+  for (const bool onTheDevice : {false, true}) {
+    const std::string what = onTheDevice ? "on the device" : "in the cloud";
+    const std::string newer = Sealed(kNewerBuilds);
+    Start(onTheDevice ? newer : Copy("me", 5, 10), onTheDevice ? Copy("me", 5, 10) : newer);
+    Profile().Save();
+    CloudAnswers();
+    Profile().Save();
+    ASSERT_TRUE(SaveStore());
+
+    EXPECT_TRUE(Profile().NeedsNewerBuild()) << what;
+    EXPECT_EQ(host->askedToUpdate, 1) << what;
+    EXPECT_TRUE(host->uploads.empty()) << what;
+    EXPECT_FALSE(Profile().isNeedToDisplayConlictPopup) << what;
+    EXPECT_EQ(Profile().IsLoaded(), !onTheDevice) << what;
+    if (onTheDevice) {
+      EXPECT_EQ(ReadStoreFile(options.dataFolder + "/store.db").at("profiles"), newer) << what;
+      EXPECT_EQ(ReadStoreFile(options.dataFolder + "/store-spare.db").at("profiles"), newer) << what;
+    } else {
+      EXPECT_EQ(host->cloud.loadedData, newer) << what;
+      EXPECT_EQ(Profile().Coin(), 10) << what << ": the local career plays on";
+    }
+  }
+}
+
+TEST_F(CloudTest, ASpareThatIsUnlockedLateNeverTakesOverTheCareerThatTheRunTookFromTheCloud) {
+  Start("", "");
+  Profile().Coin() = 658;
+  Profile().Save();
+  ASSERT_TRUE(SaveStore());
+  engine.reset();
+  StoreRows rows = ReadStoreFile(options.dataFolder + "/store.db");
+  rows["profiles"] = rows["profilesLastGood"] = "x";
+  WriteStoreFile(options.dataFolder + "/store.db", rows, /*durable=*/false);
+  // The cloud copy was uploaded after the spare's last save.
+  const std::string cloud = ProfileStore::Encode({.saveVersion = 3,
+                                                  .userID = "me",
+                                                  .Tutorial = Define::TUTORIAL::DONE,
+                                                  .Coin = 1000,
+                                                  .localSaveCount = 2});
+  {
+    StoreLock lock(options.dataFolder + "/store-spare.db");
+    Relaunch();
+    Plug(cloud);
+    Boot();
+    EXPECT_EQ(Profile().Coin(), 1000);
+    Profile().Coin() = 1271;
+    Profile().Save();
+    ASSERT_TRUE(SaveStore());
+  }
+  Profile().Save();
+  ASSERT_TRUE(SaveStore());
+  EXPECT_EQ(Profile().Coin(), 1271);
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 1271);
+  for (const char* file : {"/store.db", "/store-spare.db"})
+    EXPECT_EQ(ProfileStore::Decode(ReadStoreFile(options.dataFolder + file).at("profiles")).Coin, 1271)
+        << file;
 }
 
 }  // namespace

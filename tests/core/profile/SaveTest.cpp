@@ -370,5 +370,45 @@ TEST_F(SaveTest, WhatARunOnALockedStoreEarnsReachesTheDiskOnceTheLockIsGone) {
   EXPECT_EQ(SavedCoins(spare), 900);
 }
 
+TEST_F(SaveTest, AStorePutBackToAnOlderCopyGivesWayToTheNewerCareerInTheSpare) {
+  namespace fs = std::filesystem;
+  Boot();
+  Profile().Coin() = 300;
+  Profile().Save();
+  ASSERT_TRUE(KeyValueStore::WaitForSaves());
+  fs::copy_file(store, folder / "yesterday.db");
+  Profile().Coin() = 900;
+  Profile().Save();
+  engine.reset();
+  // A backup restored, or a sync tool that brings back yesterday's file.
+  fs::copy_file(folder / "yesterday.db", store, fs::copy_options::overwrite_existing);
+  ASSERT_EQ(ProfileStore::Decode(ReadStoreFile(store).at("profiles")).Coin, 300);
+
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 900);
+  Profile().Save();
+  EXPECT_EQ(SavedCoins(store), 900);
+  EXPECT_EQ(SavedCoins(spare), 900);
+}
+
+TEST_F(SaveTest, EverySaveCountsAboveEveryCopyThatTheRunHasRead) {
+  Boot();
+  const int first = Profile().Version();
+  for (int save = 1; save <= 3; ++save) {
+    Profile().Save();
+    EXPECT_EQ(ProfileStore::Decode(KeyValueStore::GetString("profiles")).localSaveCount, save);
+  }
+  EXPECT_EQ(Profile().Version(), first) << "the cloud's counter is another";
+  // A copy of today's saves, without a count, reads as 0.
+  KeyValueStore::SetString("profiles", Sealed(R"({"Coin": 5})"));
+  KeyValueStore::SetString(ProfileStore::kLastGoodKey, Sealed(R"({"Coin": 5})"));
+  engine.reset();
+  std::filesystem::remove(spare);
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 5);
+  Profile().Save();
+  EXPECT_EQ(ProfileStore::Decode(KeyValueStore::GetString("profiles")).localSaveCount, 1);
+}
+
 }  // namespace
 }  // namespace zarvo
