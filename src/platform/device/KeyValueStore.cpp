@@ -1,13 +1,12 @@
 #include "platform/device/KeyValueStore.h"
 
-#include <condition_variable>
 #include <filesystem>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "platform/device/AsideRecords.h"
 #include "platform/device/StoreFile.h"
+#include "platform/engine/DiskThread.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Global.h"
 #include "platform/engine/Log.h"
@@ -92,54 +91,36 @@ struct Saving {
 // The store's thread, and all that it knows of the files. It alone writes them once the store is open.
 struct KeyValueStore::Writer {
   Writer(const fs::path& folder, bool durable, bool storeRead)
-      : store_(folder / kStore), spare_(folder / kSpare), durable_(durable), storeRead_(storeRead) {
-    thread_ = std::thread([this] { Run(); });
-  }
+      : store_(folder / kStore), spare_(folder / kSpare), durable_(durable), storeRead_(storeRead) {}
 
-  ~Writer() {
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-
+  // A save that is still waiting when a newer one comes gives way to it.
   void Hand(Saving saving) {
-    {
-      const std::scoped_lock lock(mutex_);
-      waiting_ = std::move(saving);
-    }
-    wake_.notify_all();
+    const std::scoped_lock lock(mutex_);
+    if (std::exchange(waiting_, std::move(saving))) return;
+    thread_.Run([this] { WriteWaiting(); });
   }
 
   bool Wait() {
-    std::unique_lock lock(mutex_);
-    settled_.wait(lock, [this] { return !waiting_ && !writing_; });
-    return lastSaved_;
+    thread_.Wait();
+    return !Failed();
   }
 
   // The last save that was written failed, so the next is owed even without a change.
   bool Failed() {
     const std::scoped_lock lock(mutex_);
-    return !lastSaved_;
+    return failed_;
   }
 
  private:
-  void Run() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      wake_.wait(lock, [this] { return waiting_ || stopping_; });
-      if (!waiting_) return;
-      Saving saving = std::move(*std::exchange(waiting_, std::nullopt));
-      writing_ = true;
-      lock.unlock();
-      const bool saved = Write(saving);
-      lock.lock();
-      writing_ = false;
-      lastSaved_ = saved;
-      settled_.notify_all();
+  void WriteWaiting() {
+    std::optional<Saving> saving;
+    {
+      const std::scoped_lock lock(mutex_);
+      saving.swap(waiting_);
     }
+    const bool saved = Write(*saving);
+    const std::scoped_lock lock(mutex_);
+    failed_ = !saved;
   }
 
   // One file as a save finds it: what it holds, and what this thread wrote there last.
@@ -251,16 +232,15 @@ struct KeyValueStore::Writer {
   const bool durable_;
 
   std::mutex mutex_;
-  std::condition_variable wake_, settled_;
   std::optional<Saving> waiting_;
-  bool writing_ = false;
-  bool stopping_ = false;
-  bool lastSaved_ = true;
-  std::thread thread_;
+  bool failed_ = false;
 
   // The store's thread alone.
   bool storeRead_;
   Rows writtenToStore_, writtenToSpare_;
+
+  // Last, so that it ends first, with the save that waits.
+  DiskThread thread_;
 };
 
 KeyValueStore::KeyValueStore() = default;
