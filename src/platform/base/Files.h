@@ -5,8 +5,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zarvo {
+
+// An open file descriptor, closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor();
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+
+  int Get() const { return fd_; }
+  // Hands the descriptor over to the caller, who closes it.
+  int Release() { return std::exchange(fd_, -1); }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
 
 // The bytes of a packaged file, or of one that a tool made. Throws ContentError when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
@@ -66,7 +87,7 @@ class Draft {
  private:
   std::string where_;  // for messages
   std::string draftName_, targetName_;
-  int folder_ = -1, file_ = -1;
+  Descriptor folder_, file_;
   bool committed_ = false;
 };
 

@@ -1,8 +1,17 @@
+#include <cerrno>
+#include <cstddef>
+
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
@@ -21,6 +30,34 @@ long PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
+}
+
+// How many descriptors this process holds open.
+int OpenDescriptors() {
+  return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), {})) -
+         1;  // less the listing's own
+}
+
+// Runs `work` in a child process and gives its exit status; -1 when the child did not exit by itself.
+int InChild(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// From now on, getrandom fails with EIO in this process. False when the kernel allows no such filter.
+bool FailRandomBytes() {
+  sock_filter program[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getrandom, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog filter = {.len = std::size(program), .filter = program};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
 // A data folder, and beside it a file and a folder of the player's that the game must never touch.
@@ -124,6 +161,24 @@ TEST_F(FilesTest, ADurableWriteWaitsForTheDiskAndLeavesTheFileAloneAndItsOwnerAl
   }
   EXPECT_THAT(Listed(data / "cloud"), testing::ElementsAre("player.game_save_data"));
   EXPECT_EQ(ReadKept(kept, 100), "second");
+}
+
+TEST_F(FilesTest, ADraftThatCannotBeMadeLeavesNoDescriptorOpen) {
+  // Without random bytes no unguessable name can be made.
+  const KeptFile kept{data, "cloud/saved"};
+  constexpr int kNoFilter = 2, kRefused = 3, kLeaked = 4;
+  const int status = InChild([&] {
+    const int held = OpenDescriptors();
+    if (!FailRandomBytes()) return kNoFilter;
+    try {
+      const Draft draft(kept);
+      return 0;
+    } catch (const ContentError&) {
+      return OpenDescriptors() == held ? kRefused : kLeaked;
+    }
+  });
+  if (status == kNoFilter) GTEST_SKIP() << "this kernel takes no system call filter";
+  EXPECT_EQ(status, kRefused);
 }
 
 TEST_F(FilesTest, ADraftThatAKilledRunLeftIsRemovedByTheNextWriteOfItsFile) {
