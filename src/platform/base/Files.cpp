@@ -11,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -214,6 +215,20 @@ bool RemoveKept(const KeptFile& file) {
   if (!folder) return false;
   if (unlinkat(folder->Get(), Leaf(file).c_str(), 0) == 0) return true;
   if (errno == ENOENT) return false;
+  FailWithErrno(file);
+}
+
+std::optional<Descriptor> LockKept(const KeptFile& file) {
+  Descriptor fd(openat(OpenFolderOf(file, /*make=*/true)->Get(), Leaf(file).c_str(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  if (!fd) FailWithErrno(file);
+  RegularFile(file, fd.Get());
+  int locked = 0;
+  do {
+    locked = flock(fd.Get(), LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) return fd;
+  if (errno == EWOULDBLOCK) return std::nullopt;
   FailWithErrno(file);
 }
 

@@ -65,6 +65,11 @@ void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t larg
 // False when there was no such file. Throws ContentError.
 bool RemoveKept(const KeptFile& file);
 
+// Takes the exclusive lock of a file that stands for its folder, making the file if it is missing. The
+// lock lasts while the descriptor is open and never outlives the process, however that ends. Nothing
+// while another open descriptor of the file holds it, in this process or another. Throws ContentError.
+std::optional<Descriptor> LockKept(const KeptFile& file);
+
 // How often this process has waited for the disk to hold a kept file, its bytes or its folder's names.
 std::uint64_t DiskFlushes();
 

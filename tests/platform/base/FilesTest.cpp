@@ -123,6 +123,7 @@ TEST_F(FilesTest, WhatIsPlantedInTheFolderIsNeverFollowedNorRead) {
 
     EXPECT_THROW(ReadKept(kept, 1 << 20), ContentError) << planted.what;
     EXPECT_THROW(AppendKept(kept, "line\n", 1 << 20), ContentError) << planted.what;
+    EXPECT_THROW(LockKept(kept), ContentError) << planted.what;
     if (planted.replacedByAWrite) {
       WriteKept(kept, "career", /*durable=*/true);
       EXPECT_EQ(ReadKept(kept, 1 << 20), "career") << planted.what;
