@@ -200,13 +200,29 @@ void WriteKept(const KeptFile& file, std::string_view bytes, bool durable) {
   draft.Commit(durable);
 }
 
-void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest) {
-  const Descriptor fd(openat(OpenFolderOf(file, /*make=*/true)->Get(), Leaf(file).c_str(),
-                             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-  if (!fd) FailWithErrno(file);
-  if (static_cast<std::uint64_t>(RegularFile(file, fd.Get()).st_size) > largest &&
-      ftruncate(fd.Get(), 0) != 0)
-    FailWithErrno(file);
+void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest, std::string_view older) {
+  if (older.find('/') != older.npos || older == "." || older == "..")
+    Fail(file, "the name of its older half is no plain name");
+  const Descriptor folder = *OpenFolderOf(file, /*make=*/true);
+  const std::string leaf = Leaf(file);
+  const auto open = [&] {
+    Descriptor fd(openat(folder.Get(), leaf.c_str(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!fd) FailWithErrno(file);
+    return fd;
+  };
+  Descriptor fd = open();
+  if (static_cast<std::uint64_t>(RegularFile(file, fd.Get()).st_size) > largest) {
+    // A rename puts the journal in place of a link or a pipe, never in what a link points to, and fails
+    // on a folder or on what cannot be removed.
+    if (!older.empty() &&
+        renameat(folder.Get(), leaf.c_str(), folder.Get(), std::string(older).c_str()) == 0) {
+      fd = open();
+      RegularFile(file, fd.Get());
+    } else if (ftruncate(fd.Get(), 0) != 0) {
+      FailWithErrno(file);
+    }
+  }
   if (!WriteAll(fd.Get(), bytes)) FailWithErrno(file);
 }
 

@@ -58,9 +58,12 @@ std::optional<std::uint64_t> SizeOfKept(const KeptFile& file);
 // the name. Throws ContentError, and then the file is as it was.
 void WriteKept(const KeptFile& file, std::string_view bytes, bool durable);
 
-// Adds the bytes at the end of a journal, which starts over once it holds more than `largest` bytes.
+// Adds the bytes at the end of a journal. Once it holds more than `largest` bytes it takes the name
+// `older` beside it, if there is one, and a new journal begins; where nothing can take that name, or
+// without one, it starts over in place. So it never holds more than `largest` bytes and one addition.
 // Throws ContentError.
-void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest);
+void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest,
+                std::string_view older = {});
 
 // False when there was no such file. Throws ContentError.
 bool RemoveKept(const KeptFile& file);
