@@ -5,6 +5,8 @@
 #include "core/profile/ProfileMgr.h"
 #include "core/profile/ProfileStore.h"
 #include "drive/StartSong.h"
+#include "platform/base/Files.h"
+#include "platform/engine/EngineOptions.h"
 #include "platform/outside/GameServices.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
 #include "support/GameTest.h"
@@ -77,6 +79,28 @@ class CloudTest : public GameTest {
   const fs::path outside = folder / "outside.txt";  // in neither the data folder nor the cloud's
   std::vector<std::string> warnings;
 };
+
+// The stand-in for the cloud as the installed game has it, on the real clock, without the game.
+using CloudOnTheRealClockTest = EngineTest;
+
+TEST_F(CloudOnTheRealClockTest, TheCloudCopyIsOnTheDiskWhenItsWriteEnds) {
+  options.virtualClock = false;
+  options.settings = {{"cloud_dir", folder / "shared"}, {"online", "true"}};
+  fs::create_directories(folder / "shared");
+  Relaunch();
+  ASSERT_TRUE(Global<EngineOptions>().WaitsForDisk());
+  std::optional<bool> signedIn;
+  GameServices::SignIn(GameServices::Prompt::AtMostOnce, [&](bool succeeded) { signedIn = succeeded; });
+  Step();
+  ASSERT_EQ(signedIn, true);
+
+  const std::uint64_t before = DiskFlushes();
+  GameServices::Commit("game_save_data", "a career", [](bool) {});
+  Relaunch();  // the end of a run waits for the transfers that it started
+  // The copy's bytes, then its folder's new name.
+  EXPECT_EQ(DiskFlushes() - before, 2);
+  EXPECT_EQ(ReadFile(folder / "shared/player.game_save_data"), "a career");
+}
 
 TEST_F(CloudTest, ACareerMovesToAnotherDeviceAndEitherChoiceHolds) {
   PlayOn("phone", 700);
