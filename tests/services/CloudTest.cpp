@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/profile/ProfileMgr.h"
@@ -10,6 +9,7 @@
 #include "platform/outside/GameServices.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
 #include "support/GameTest.h"
+#include "support/InChild.h"
 
 namespace zarvo {
 namespace {
@@ -67,12 +67,6 @@ class CloudTest : public GameTest {
 
   bool Warned(std::string_view words) const {
     return std::ranges::any_of(warnings, [words](const std::string& line) { return Contains(line, words); });
-  }
-
-  static long PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
   }
 
   const fs::path cloud = folder / "cloud/player.game_save_data";
@@ -161,14 +155,18 @@ TEST_F(CloudTest, AFailedSignInIsToldOnceAndTheGameGoesOn) {
 
 TEST_F(CloudTest, ACloudCopyFarLargerThanACareerIsRefusedUnreadAndTheLocalCareerPlaysOn) {
   PlayOn("phone", 700);
-  const long before = PeakMegabytes();
   fs::resize_file(cloud, std::uintmax_t{512} << 20);  // sparse: it takes no room on the disk
+  driver.reset();                                     // no thread of a game runs at the fork
+  EXPECT_LT(PeakGrowthInChild([this] {
+              LaunchOn("phone");
+              ReachMainMenu(*driver);
+            }),
+            128);
 
   LaunchOn("phone");
   ReachMainMenu(*driver);
   EXPECT_TRUE(Warned(fmt::format("more than the {} that it may", GameServices::kLargestSavedGame)))
       << testing::PrintToString(warnings);
-  EXPECT_LT(PeakMegabytes() - before, 128);
   EXPECT_EQ(State("coins"), 700);
   EXPECT_EQ(fs::file_size(cloud), std::uintmax_t{512} << 20);
 }

@@ -7,14 +7,13 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
+#include "support/InChild.h"
 #include "support/TempFolder.h"
 
 namespace zarvo {
@@ -26,25 +25,10 @@ using testing::ThrowsMessage;
 
 constexpr std::string_view kOwn = "the player's own file";
 
-long PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
-}
-
 // How many descriptors this process holds open.
 int OpenDescriptors() {
   return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), {})) -
          1;  // less the listing's own
-}
-
-// Runs `work` in a child process and gives its exit status; -1 when the child did not exit by itself.
-int InChild(const std::function<int()>& work) {
-  const pid_t child = fork();
-  if (child == 0) _exit(work());
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // From now on, getrandom fails with EIO in this process. False when the kernel allows no such filter.
@@ -88,10 +72,15 @@ TEST_F(FilesTest, AFileLongerThanItMayBeIsRefusedBeforeItIsHeld) {
   EXPECT_EQ(ReadKept(kept, 1000).value().size(), 1000);
   EXPECT_THAT([&] { ReadKept(kept, 999); }, ThrowsMessage<ContentError>(HasSubstr("more than the 999")));
 
-  const long before = PeakMegabytes();
   fs::resize_file(kept.Path(), std::uintmax_t{512} << 20);  // sparse
   EXPECT_THAT([&] { ReadKept(kept, 1 << 20); }, ThrowsMessage<ContentError>(HasSubstr("536870912 bytes")));
-  EXPECT_LT(PeakMegabytes() - before, 64);
+  const auto refuse = [&] {
+    try {
+      ReadKept(kept, 1 << 20);
+    } catch (const ContentError&) {
+    }
+  };
+  EXPECT_LT(PeakGrowthInChild(refuse), 64);
   EXPECT_FALSE(ReadKept({data, "none"}, 1 << 20));
   EXPECT_FALSE(ReadKept({data, "missing/none"}, 1 << 20));
 }
