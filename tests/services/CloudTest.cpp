@@ -1,13 +1,15 @@
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/profile/ProfileMgr.h"
 #include "core/profile/ProfileStore.h"
 #include "drive/StartSong.h"
+#include "platform/base/Files.h"
+#include "platform/engine/EngineOptions.h"
 #include "platform/outside/GameServices.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
 #include "support/GameTest.h"
+#include "support/InChild.h"
 
 namespace zarvo {
 namespace {
@@ -67,16 +69,32 @@ class CloudTest : public GameTest {
     return std::ranges::any_of(warnings, [words](const std::string& line) { return Contains(line, words); });
   }
 
-  static long PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-  }
-
   const fs::path cloud = folder / "cloud/player.game_save_data";
   const fs::path outside = folder / "outside.txt";  // in neither the data folder nor the cloud's
   std::vector<std::string> warnings;
 };
+
+// The stand-in for the cloud as the installed game has it, on the real clock, without the game.
+using CloudOnTheRealClockTest = EngineTest;
+
+TEST_F(CloudOnTheRealClockTest, TheCloudCopyIsOnTheDiskWhenItsWriteEnds) {
+  options.virtualClock = false;
+  options.settings = {{"cloud_dir", folder / "shared"}, {"online", "true"}};
+  fs::create_directories(folder / "shared");
+  Relaunch();
+  ASSERT_TRUE(Global<EngineOptions>().WaitsForDisk());
+  std::optional<bool> signedIn;
+  GameServices::SignIn(GameServices::Prompt::AtMostOnce, [&](bool succeeded) { signedIn = succeeded; });
+  Step();
+  ASSERT_EQ(signedIn, true);
+
+  const std::uint64_t before = DiskFlushes();
+  GameServices::Commit("game_save_data", "a career", [](bool) {});
+  Relaunch();  // the end of a run waits for the transfers that it started
+  // The copy's bytes, then its folder's new name.
+  EXPECT_EQ(DiskFlushes() - before, 2);
+  EXPECT_EQ(ReadFile(folder / "shared/player.game_save_data"), "a career");
+}
 
 TEST_F(CloudTest, ACareerMovesToAnotherDeviceAndEitherChoiceHolds) {
   PlayOn("phone", 700);
@@ -137,14 +155,18 @@ TEST_F(CloudTest, AFailedSignInIsToldOnceAndTheGameGoesOn) {
 
 TEST_F(CloudTest, ACloudCopyFarLargerThanACareerIsRefusedUnreadAndTheLocalCareerPlaysOn) {
   PlayOn("phone", 700);
-  const long before = PeakMegabytes();
   fs::resize_file(cloud, std::uintmax_t{512} << 20);  // sparse: it takes no room on the disk
+  driver.reset();                                     // no thread of a game runs at the fork
+  EXPECT_LT(PeakGrowthInChild([this] {
+              LaunchOn("phone");
+              ReachMainMenu(*driver);
+            }),
+            128);
 
   LaunchOn("phone");
   ReachMainMenu(*driver);
   EXPECT_TRUE(Warned(fmt::format("more than the {} that it may", GameServices::kLargestSavedGame)))
       << testing::PrintToString(warnings);
-  EXPECT_LT(PeakMegabytes() - before, 128);
   EXPECT_EQ(State("coins"), 700);
   EXPECT_EQ(fs::file_size(cloud), std::uintmax_t{512} << 20);
 }

@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include "core/define/Storage.h"
+#include "platform/base/Files.h"
+#include "platform/engine/EngineOptions.h"
 #include "platform/outside/RemoteValues.h"
 #include "services/LoopbackServer.h"
 #include "services/downloads/AssetBundleMgr.h"
@@ -112,6 +114,25 @@ TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
   EXPECT_EQ(outcome(FINISH_DOWNLOAD), "Download finish!!!");
   Tap({"OK", "Downloads"});
   EXPECT_EQ(outcome(ERROR), "Something wrong. Nothing to download here!");
+}
+
+TEST_F(ServerTest, OnTheRealClockEachDownloadedBundleAndTheListAfterItAreOnTheDiskWhenTheDownloadEnds) {
+  Launch();
+  Offer({{"grvl", "gravel"}, {"hubc", "hubcap"}});
+  FetchList();
+  // The clock of the installed game, which drive's virtual one stands in for.
+  Global<EngineOptions>().virtualClock = false;
+  const std::uint64_t before = DiskFlushes();
+  AssetBundleMgr& downloads = AssetBundleMgr::Instance();
+  downloads.DownloadBundle();
+  while (downloads.IsDownloading()) driver->Frame();  // a silent server is given up after a second
+  const std::uint64_t flushes = DiskFlushes() - before;
+  Global<EngineOptions>().virtualClock = true;
+
+  EXPECT_FALSE(downloads.Failure());
+  // For each bundle, its bytes and its name, then the list's bytes and name.
+  EXPECT_EQ(flushes, 2 * 4);
+  EXPECT_EQ(BundleInUse("hubc"), "hubcap");
 }
 
 TEST_F(ServerTest, TheBakesOutputCanBeServedAndASongPlaysFromItsDownload) {

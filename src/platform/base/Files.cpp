@@ -11,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,27 +30,6 @@ bool FlushToDisk(int fd) {
   ++diskFlushes;
   return fsync(fd) == 0;
 }
-
-// An open file descriptor, closed with its owner.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 std::string Cause(int error) { return std::generic_category().message(error); }
 
@@ -154,6 +134,10 @@ void RemoveStaleDrafts(int folder, std::string_view target) {
 
 }  // namespace
 
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) close(fd_);
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
@@ -216,13 +200,29 @@ void WriteKept(const KeptFile& file, std::string_view bytes, bool durable) {
   draft.Commit(durable);
 }
 
-void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest) {
-  const Descriptor fd(openat(OpenFolderOf(file, /*make=*/true)->Get(), Leaf(file).c_str(),
-                             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-  if (!fd) FailWithErrno(file);
-  if (static_cast<std::uint64_t>(RegularFile(file, fd.Get()).st_size) > largest &&
-      ftruncate(fd.Get(), 0) != 0)
-    FailWithErrno(file);
+void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest, std::string_view older) {
+  if (older.find('/') != older.npos || older == "." || older == "..")
+    Fail(file, "the name of its older half is no plain name");
+  const Descriptor folder = *OpenFolderOf(file, /*make=*/true);
+  const std::string leaf = Leaf(file);
+  const auto open = [&] {
+    Descriptor fd(openat(folder.Get(), leaf.c_str(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!fd) FailWithErrno(file);
+    return fd;
+  };
+  Descriptor fd = open();
+  if (static_cast<std::uint64_t>(RegularFile(file, fd.Get()).st_size) > largest) {
+    // A rename puts the journal in place of a link or a pipe, never in what a link points to, and fails
+    // on a folder or on what cannot be removed.
+    if (!older.empty() &&
+        renameat(folder.Get(), leaf.c_str(), folder.Get(), std::string(older).c_str()) == 0) {
+      fd = open();
+      RegularFile(file, fd.Get());
+    } else if (ftruncate(fd.Get(), 0) != 0) {
+      FailWithErrno(file);
+    }
+  }
   if (!WriteAll(fd.Get(), bytes)) FailWithErrno(file);
 }
 
@@ -234,29 +234,39 @@ bool RemoveKept(const KeptFile& file) {
   FailWithErrno(file);
 }
 
-Draft::Draft(const KeptFile& target) : where_(target.Path()), targetName_(Leaf(target)) {
-  folder_ = OpenFolderOf(target, /*make=*/true)->Release();
-  RemoveStaleDrafts(folder_, targetName_);
+std::optional<Descriptor> LockKept(const KeptFile& file) {
+  Descriptor fd(openat(OpenFolderOf(file, /*make=*/true)->Get(), Leaf(file).c_str(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  if (!fd) FailWithErrno(file);
+  RegularFile(file, fd.Get());
+  int locked = 0;
+  do {
+    locked = flock(fd.Get(), LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) return fd;
+  if (errno == EWOULDBLOCK) return std::nullopt;
+  FailWithErrno(file);
+}
+
+Draft::Draft(const KeptFile& target)
+    : where_(target.Path()), targetName_(Leaf(target)), folder_(*OpenFolderOf(target, /*make=*/true)) {
+  RemoveStaleDrafts(folder_.Get(), targetName_);
   // Another try only for a name that is taken, which a planted file could not arrange on purpose.
-  for (int attempt = 0; attempt < 4 && file_ < 0; ++attempt) {
+  for (int attempt = 0; attempt < 4 && !file_; ++attempt) {
     draftName_ = fmt::format("{}.{:016x}.tmp", targetName_, Unguessable());
-    file_ = openat(folder_, draftName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file_ < 0 && errno != EEXIST) break;
+    file_ = Descriptor(openat(folder_.Get(), draftName_.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file_ && errno != EEXIST) break;
   }
-  if (file_ < 0) {
-    const int cause = errno;
-    close(folder_);
-    throw ContentError(where_, fmt::format("no draft can be made beside it: {}", Cause(cause)));
-  }
+  if (!file_) throw ContentError(where_, fmt::format("no draft can be made beside it: {}", Cause(errno)));
 }
 
 Draft::~Draft() {
-  if (file_ >= 0) close(file_);
-  if (!committed_) unlinkat(folder_, draftName_.c_str(), 0);
-  close(folder_);
+  file_ = Descriptor();
+  if (!committed_) unlinkat(folder_.Get(), draftName_.c_str(), 0);
 }
 
-bool Draft::Write(std::string_view bytes) { return file_ >= 0 && WriteAll(file_, bytes); }
+bool Draft::Write(std::string_view bytes) { return file_ && WriteAll(file_.Get(), bytes); }
 
 std::uint64_t DiskFlushes() { return diskFlushes; }
 
@@ -264,11 +274,12 @@ void Draft::Commit(bool durable) {
   const auto fail = [this](std::string_view step) {
     throw ContentError(where_, fmt::format("it cannot be {}: {}", step, Cause(errno)));
   };
-  if (durable && !FlushToDisk(file_)) fail("flushed to the disk");
-  if (close(std::exchange(file_, -1)) != 0) fail("written");
-  if (renameat(folder_, draftName_.c_str(), folder_, targetName_.c_str()) != 0) fail("put in place");
+  if (durable && !FlushToDisk(file_.Get())) fail("flushed to the disk");
+  if (close(std::exchange(file_, Descriptor()).Release()) != 0) fail("written");
+  if (renameat(folder_.Get(), draftName_.c_str(), folder_.Get(), targetName_.c_str()) != 0)
+    fail("put in place");
   committed_ = true;
-  if (durable && !FlushToDisk(folder_)) fail("flushed to the disk");
+  if (durable && !FlushToDisk(folder_.Get())) fail("flushed to the disk");
 }
 
 }  // namespace zarvo

@@ -5,8 +5,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zarvo {
+
+// An open file descriptor, closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor();
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+
+  int Get() const { return fd_; }
+  // Hands the descriptor over to the caller, who closes it.
+  int Release() { return std::exchange(fd_, -1); }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
 
 // The bytes of a packaged file, or of one that a tool made. Throws ContentError when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
@@ -37,12 +58,20 @@ std::optional<std::uint64_t> SizeOfKept(const KeptFile& file);
 // the name. Throws ContentError, and then the file is as it was.
 void WriteKept(const KeptFile& file, std::string_view bytes, bool durable);
 
-// Adds the bytes at the end of a journal, which starts over once it holds more than `largest` bytes.
+// Adds the bytes at the end of a journal. Once it holds more than `largest` bytes it takes the name
+// `older` beside it, if there is one, and a new journal begins; where nothing can take that name, or
+// without one, it starts over in place. So it never holds more than `largest` bytes and one addition.
 // Throws ContentError.
-void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest);
+void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t largest,
+                std::string_view older = {});
 
 // False when there was no such file. Throws ContentError.
 bool RemoveKept(const KeptFile& file);
+
+// Takes the exclusive lock of a file that stands for its folder, making the file if it is missing. The
+// lock lasts while the descriptor is open and never outlives the process, however that ends. Nothing
+// while another open descriptor of the file holds it, in this process or another. Throws ContentError.
+std::optional<Descriptor> LockKept(const KeptFile& file);
 
 // How often this process has waited for the disk to hold a kept file, its bytes or its folder's names.
 std::uint64_t DiskFlushes();
@@ -66,7 +95,7 @@ class Draft {
  private:
   std::string where_;  // for messages
   std::string draftName_, targetName_;
-  int folder_ = -1, file_ = -1;
+  Descriptor folder_, file_;
   bool committed_ = false;
 };
 

@@ -23,9 +23,10 @@
 
 namespace zarvo {
 
-Engine::Engine(EngineOptions options) {
+Engine::Engine(EngineOptions options) : dataFolderLock_(options.dataFolder) {
   // What other threads use is made here, before there are any.
   Global<Log>();
+  if (!dataFolderLock_.Failure().empty()) Log::Warning("{}", dataFolderLock_.Failure());
   Global<Jobs>();
   Global<Workers>();
   Global<Random>() = Random(options.seed);

@@ -45,6 +45,16 @@ void DataFolder::AppendLine(std::string_view name, std::string_view line) {
   }
 }
 
+DataFolderLock::DataFolderLock(const std::string& folder) {
+  try {
+    std::optional<Descriptor> held = LockKept({folder, "zarvo.lock"});
+    if (!held) throw DataFolderInUse(fmt::format("Zarvo is already running on the data folder {}", folder));
+    file_ = std::move(*held);
+  } catch (const ContentError& error) {
+    failure_ = fmt::format("{}, so no other run is kept off the data folder", error.what());
+  }
+}
+
 bool IsPlainFileName(std::string_view name) {
   constexpr std::size_t kLongest = 100;
   const auto isPlain = [](char c) {

@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace zarvo {
-struct KeptFile;
-}
+#include "platform/base/Files.h"
 
 // The small files that the stand-ins keep in the data folder. Nothing planted there as a link is
 // followed. Failures are logged, and play goes on.
@@ -26,6 +25,28 @@ void AppendLine(std::string_view name, std::string_view line);
 }  // namespace zarvo::DataFolder
 
 namespace zarvo {
+
+// Thrown by a launch on a data folder that another run of the game holds.
+class DataFolderInUse : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A run's exclusive hold on its data folder, through the file "zarvo.lock" there. It is taken before
+// anything in the folder is read and let go after the last write, or when the process ends however it
+// ends, so that two runs never write their careers over each other.
+class DataFolderLock {
+ public:
+  // Throws DataFolderInUse while another run holds `folder`.
+  explicit DataFolderLock(const std::string& folder);
+
+  // Why the folder could not be locked, when it could not: the run goes on unguarded, and what it
+  // cannot write there is logged as any failed save is.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  Descriptor file_;
+  std::string failure_;
+};
 
 // Whether a name from outside is safe as one file in a folder and as the end of an address.
 bool IsPlainFileName(std::string_view name);

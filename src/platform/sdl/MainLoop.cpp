@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/outside/CrashReporter.h"
+#include "platform/outside/DataFolder.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/SdlAudio.h"
@@ -53,18 +54,33 @@ Clock::duration ShortestFrame() {
   return std::chrono::duration_cast<Clock::duration>(Duration(1 / rate));
 }
 
+// The engine, which holds the data folder. A second launch on a held folder says so in a box of its
+// own, since it opens no window, and throws on.
+std::optional<Engine> StartEngine(EngineOptions options) {
+  try {
+    return std::make_optional<Engine>(std::move(options));
+  } catch (const DataFolderInUse& error) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zarvo", error.what(), nullptr);
+    throw;
+  }
+}
+
 }  // namespace
 
 void RunInWindow(EngineOptions options, const std::function<void()>& launch) {
-  const GlWindow window(GlWindow::Kind::OnDisplay, kLargestFirstSize.x, kLargestFirstSize.y);
-  PlaceAndShow(window.Get());
+  // The window and the host are made after the engine, which may find its data folder held and then
+  // opens none, and closed after it, whose objects still use them while it ends.
+  std::optional<GlWindow> window;
+  std::optional<SdlHost> host;
+  std::optional<Engine> engine = StartEngine(std::move(options));
+  window.emplace(GlWindow::Kind::OnDisplay, kLargestFirstSize.x, kLargestFirstSize.y);
+  PlaceAndShow(window->Get());
   // A late frame tears rather than waits for the next refresh, where the driver can do that.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  SdlHost host;
+  host.emplace();
 
-  Engine engine(std::move(options));
-  Device::Attach(host, SdlHost::Detect());
-  SdlEvents events(window.Get());
+  Device::Attach(*host, SdlHost::Detect());
+  SdlEvents events(window->Get());
   GlRenderer renderer;
   Global<World>().onStepError = CrashReporter::Record;
   launch();
@@ -80,14 +96,14 @@ void RunInWindow(EngineOptions options, const std::function<void()>& launch) {
     const Clock::time_point now = Clock::now();
     due = std::max(due + ShortestFrame(), now);
     try {
-      engine.Step(Duration(now - std::exchange(last, now)).count());
+      engine->Step(Duration(now - std::exchange(last, now)).count());
     } catch (const std::exception& error) {
       CrashReporter::Record(error);
     }
 
-    if (SDL_GetWindowFlags(window.Get()) & SDL_WINDOW_MINIMIZED) continue;
+    if (SDL_GetWindowFlags(window->Get()) & SDL_WINDOW_MINIMIZED) continue;
     renderer.DrawFrame(Screen::WindowSize().x, Screen::WindowSize().y);
-    SDL_GL_SwapWindow(window.Get());
+    SDL_GL_SwapWindow(window->Get());
   }
 }
 

@@ -1,11 +1,19 @@
+#include <cerrno>
+#include <cstddef>
+
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
+#include "support/InChild.h"
 #include "support/TempFolder.h"
 
 namespace zarvo {
@@ -17,10 +25,23 @@ using testing::ThrowsMessage;
 
 constexpr std::string_view kOwn = "the player's own file";
 
-long PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
+// How many descriptors this process holds open.
+int OpenDescriptors() {
+  return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), {})) -
+         1;  // less the listing's own
+}
+
+// From now on, getrandom fails with EIO in this process. False when the kernel allows no such filter.
+bool FailRandomBytes() {
+  sock_filter program[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getrandom, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog filter = {.len = std::size(program), .filter = program};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
 // A data folder, and beside it a file and a folder of the player's that the game must never touch.
@@ -51,10 +72,15 @@ TEST_F(FilesTest, AFileLongerThanItMayBeIsRefusedBeforeItIsHeld) {
   EXPECT_EQ(ReadKept(kept, 1000).value().size(), 1000);
   EXPECT_THAT([&] { ReadKept(kept, 999); }, ThrowsMessage<ContentError>(HasSubstr("more than the 999")));
 
-  const long before = PeakMegabytes();
   fs::resize_file(kept.Path(), std::uintmax_t{512} << 20);  // sparse
   EXPECT_THAT([&] { ReadKept(kept, 1 << 20); }, ThrowsMessage<ContentError>(HasSubstr("536870912 bytes")));
-  EXPECT_LT(PeakMegabytes() - before, 64);
+  const auto refuse = [&] {
+    try {
+      ReadKept(kept, 1 << 20);
+    } catch (const ContentError&) {
+    }
+  };
+  EXPECT_LT(PeakGrowthInChild(refuse), 64);
   EXPECT_FALSE(ReadKept({data, "none"}, 1 << 20));
   EXPECT_FALSE(ReadKept({data, "missing/none"}, 1 << 20));
 }
@@ -86,6 +112,7 @@ TEST_F(FilesTest, WhatIsPlantedInTheFolderIsNeverFollowedNorRead) {
 
     EXPECT_THROW(ReadKept(kept, 1 << 20), ContentError) << planted.what;
     EXPECT_THROW(AppendKept(kept, "line\n", 1 << 20), ContentError) << planted.what;
+    EXPECT_THROW(LockKept(kept), ContentError) << planted.what;
     if (planted.replacedByAWrite) {
       WriteKept(kept, "career", /*durable=*/true);
       EXPECT_EQ(ReadKept(kept, 1 << 20), "career") << planted.what;
@@ -124,6 +151,24 @@ TEST_F(FilesTest, ADurableWriteWaitsForTheDiskAndLeavesTheFileAloneAndItsOwnerAl
   }
   EXPECT_THAT(Listed(data / "cloud"), testing::ElementsAre("player.game_save_data"));
   EXPECT_EQ(ReadKept(kept, 100), "second");
+}
+
+TEST_F(FilesTest, ADraftThatCannotBeMadeLeavesNoDescriptorOpen) {
+  // Without random bytes no unguessable name can be made.
+  const KeptFile kept{data, "cloud/saved"};
+  constexpr int kNoFilter = 2, kRefused = 3, kLeaked = 4;
+  const int status = InChild([&] {
+    const int held = OpenDescriptors();
+    if (!FailRandomBytes()) return kNoFilter;
+    try {
+      const Draft draft(kept);
+      return 0;
+    } catch (const ContentError&) {
+      return OpenDescriptors() == held ? kRefused : kLeaked;
+    }
+  });
+  if (status == kNoFilter) GTEST_SKIP() << "this kernel takes no system call filter";
+  EXPECT_EQ(status, kRefused);
 }
 
 TEST_F(FilesTest, ADraftThatAKilledRunLeftIsRemovedByTheNextWriteOfItsFile) {

@@ -1,4 +1,8 @@
+#include <csignal>
+
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/base/Files.h"
 #include "platform/engine/EngineOptions.h"
@@ -17,6 +21,66 @@ constexpr std::string_view kOwn = "the player's own file";
 
 using DataFolderTest = EngineTest;
 
+std::vector<std::string> Listed(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
+// A run of the game in a process of its own, on the data folder of `options`, until it is killed.
+class OtherRun {
+ public:
+  explicit OtherRun(const EngineOptions& options) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    child_ = fork();
+    if (child_ == 0) {
+      const Engine engine(options);
+      const char launched = 1;
+      if (write(ready[1], &launched, 1) != 1) _exit(1);
+      for (;;) pause();
+    }
+    close(ready[1]);
+    char launched = 0;
+    EXPECT_EQ(read(ready[0], &launched, 1), 1) << "the other run did not launch";
+    close(ready[0]);
+  }
+  ~OtherRun() { Kill(); }
+
+  // As the system ends a run that hangs: no destructor runs, nothing is let go by the game.
+  void Kill() {
+    if (child_ <= 0) return;
+    kill(child_, SIGKILL);
+    int status = 0;
+    waitpid(std::exchange(child_, 0), &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  }
+
+ private:
+  pid_t child_ = 0;
+};
+
+// Before any engine runs in this process, so that the other run may be forked from it.
+TEST(DataFolderLockTest, ASecondRunOnAHeldFolderWritesNothingAndSaysSoUntilTheFirstIsKilled) {
+  const TempFolder folder;
+  const EngineOptions options{
+      .contentFolders = {BakedContent()}, .dataFolder = folder / "data", .virtualClock = true};
+  OtherRun first(options);
+  WriteFile(folder / "data/store.db", "the first run's career");
+  const std::vector<std::string> before = Listed(folder / "data");
+
+  EXPECT_THAT([&] { Engine second(options); },
+              testing::ThrowsMessage<DataFolderInUse>(testing::HasSubstr(
+                  fmt::format("already running on the data folder {}", options.dataFolder))));
+  EXPECT_EQ(Listed(folder / "data"), before);
+  EXPECT_EQ(ReadFile(folder / "data/store.db"), "the first run's career");
+
+  first.Kill();
+  const Engine after(options);
+  EXPECT_EQ(Listed(folder / "data"), before);
+}
+
 // The game that a player runs waits for the disk, on a real folder, and leaves no draft behind; the
 // virtual clock does not wait.
 TEST_F(DataFolderTest, TheInstalledGamesWritesWaitForTheDiskAndLeaveOnlyTheirFiles) {
@@ -31,10 +95,7 @@ TEST_F(DataFolderTest, TheInstalledGamesWritesWaitForTheDiskAndLeaveOnlyTheirFil
   EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "quieter"})"));
   EXPECT_GE(DiskFlushes() - before, 4);
   EXPECT_EQ(DataFolder::Read("remote.json", 100), R"({"Motto": "quieter"})");
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(options.dataFolder))
-    names.push_back(entry.path().filename());
-  EXPECT_THAT(names, testing::ElementsAre("remote.json"));
+  EXPECT_THAT(Listed(options.dataFolder), testing::ElementsAre("remote.json", "zarvo.lock"));
 }
 
 TEST_F(DataFolderTest, JournalsPlantedAsLinksAreNeitherWrittenThroughNorCopied) {

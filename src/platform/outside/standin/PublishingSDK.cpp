@@ -2,7 +2,6 @@
 // anywhere: events go to `telemetry.jsonl` in the data folder, and only test mode has an advert.
 
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -13,10 +12,8 @@
 #include <string>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/base/Error.h"
+#include "platform/base/Files.h"
 #include "platform/outside/Sendrix.h"
 
 namespace {
@@ -27,7 +24,7 @@ constexpr int kLandscape = 2;
 constexpr int kSupport = 0;
 constexpr std::string_view kSupportPage = "support.html";
 // A full journal becomes the one older journal that is kept.
-constexpr std::uintmax_t kLargestJournal = 1 << 20;
+constexpr std::uint64_t kLargestJournal = 1 << 20;
 
 // Runs tasks in order on its own thread, and finishes them all before it is destroyed.
 class Worker {
@@ -80,40 +77,14 @@ void Refuse(std::string location, int reason, int adType) {
   Post([=] { sdk.listener.adWillNotDisplay(location.c_str(), reason, adType); });
 }
 
-// Opens the journal for adding, refusing a link or anything but a regular file planted in its place.
-int OpenJournal(const std::filesystem::path& journal) {
-  const int fd =
-      open(journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  struct stat facts {};
-  if (fd >= 0 && (fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode))) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 void AppendToJournal(std::string event) {
-  namespace fs = std::filesystem;
-  const fs::path journal = sdk.dataFolder / "telemetry.jsonl";
-  std::error_code error;
-  fs::create_directories(sdk.dataFolder, error);
-  int fd = OpenJournal(journal);
-  struct stat facts {};
-  if (fd >= 0 && fstat(fd, &facts) == 0 && static_cast<std::uintmax_t>(facts.st_size) > kLargestJournal) {
-    close(fd);
-    // A rename moves a link itself and never what it points to.
-    fs::rename(journal, sdk.dataFolder / "telemetry.1.jsonl", error);
-    fd = OpenJournal(journal);
-  }
-  if (fd < 0) return;
   std::erase(event, '\n');
   event += '\n';
-  for (std::string_view rest = event; !rest.empty();) {
-    const ssize_t written = write(fd, rest.data(), rest.size());
-    if (written <= 0 && errno != EINTR) break;
-    if (written > 0) rest.remove_prefix(static_cast<std::size_t>(written));
+  try {
+    zarvo::AppendKept({sdk.dataFolder, "telemetry.jsonl"}, event, kLargestJournal, "telemetry.1.jsonl");
+  } catch (const zarvo::ContentError&) {
+    // The library keeps no log of its own; an event that cannot be written is lost, as if sent.
   }
-  close(fd);
 }
 
 }  // namespace
