@@ -2,6 +2,7 @@
 #include "core/text/Localization.h"
 #include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/outside/DataFolder.h"
 #include "support/MenuScreenTest.h"
 
 namespace zarvo {
@@ -11,7 +12,10 @@ using nlohmann::json;
 
 class ReminderTest : public MenuScreenTest {
  protected:
-  json Reminders() const { return json::parse(ReadFile(folder / "data/reminders.json")).at("reminders"); }
+  json Reminders() const {
+    DataFolder::WaitForWrites();
+    return json::parse(ReadFile(folder / "data/reminders.json")).at("reminders");
+  }
 
   // Seconds from now until the reminder shows.
   static long long SecondsAhead(const json& reminder) {

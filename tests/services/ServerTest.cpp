@@ -6,6 +6,7 @@
 #include "core/define/Storage.h"
 #include "platform/base/Files.h"
 #include "platform/engine/EngineOptions.h"
+#include "platform/outside/DataFolder.h"
 #include "platform/outside/RemoteValues.h"
 #include "services/LoopbackServer.h"
 #include "services/downloads/AssetBundleMgr.h"
@@ -126,6 +127,7 @@ TEST_F(ServerTest, OnTheRealClockEachDownloadedBundleAndTheListAfterItAreOnTheDi
   AssetBundleMgr& downloads = AssetBundleMgr::Instance();
   downloads.DownloadBundle();
   while (downloads.IsDownloading()) driver->Frame();  // a silent server is given up after a second
+  DataFolder::WaitForWrites();
   const std::uint64_t flushes = DiskFlushes() - before;
   Global<EngineOptions>().virtualClock = true;
 

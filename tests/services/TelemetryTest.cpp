@@ -5,6 +5,7 @@
 #include "flow/state/Game.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/outside/DataFolder.h"
 #include "services/cloud/CloudSaveLoadSystem.h"
 #include "services/sdk/PublishingSDKManager.h"
 #include "services/telemetry/PavixModule.h"
@@ -42,6 +43,7 @@ class TelemetryTest : public GameTest {
   }
 
   int Reminders() const {
+    DataFolder::WaitForWrites();
     const auto file = folder / "data/reminders.json";
     return std::filesystem::exists(file)
                ? static_cast<int>(json::parse(ReadFile(file)).at("reminders").size())

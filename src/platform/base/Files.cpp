@@ -24,10 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<std::uint64_t> diskFlushes = 0;
+thread_local std::uint64_t diskFlushesOfThisThread = 0;
 
 // Waits until the disk holds what was written through `fd`, a file's bytes or a folder's names.
 bool FlushToDisk(int fd) {
   ++diskFlushes;
+  ++diskFlushesOfThisThread;
   return fsync(fd) == 0;
 }
 
@@ -269,6 +271,8 @@ Draft::~Draft() {
 bool Draft::Write(std::string_view bytes) { return file_ && WriteAll(file_.Get(), bytes); }
 
 std::uint64_t DiskFlushes() { return diskFlushes; }
+
+std::uint64_t DiskFlushesOfThisThread() { return diskFlushesOfThisThread; }
 
 void Draft::Commit(bool durable) {
   const auto fail = [this](std::string_view step) {

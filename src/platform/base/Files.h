@@ -75,6 +75,8 @@ std::optional<Descriptor> LockKept(const KeptFile& file);
 
 // How often this process has waited for the disk to hold a kept file, its bytes or its folder's names.
 std::uint64_t DiskFlushes();
+// Those of the calling thread alone.
+std::uint64_t DiskFlushesOfThisThread();
 
 // The new bytes of a kept file, written beside it under a name that nobody can guess, created
 // exclusively and readable by its owner alone. Commit puts it in the file's place in one step; a draft

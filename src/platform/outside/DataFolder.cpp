@@ -1,14 +1,52 @@
 #include "platform/outside/DataFolder.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
+#include "platform/engine/DiskThread.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Global.h"
 #include "platform/engine/Log.h"
 
 namespace zarvo {
+namespace {
+
+// The bytes that writes handed to the disk thread and that are not on the disk yet, by name.
+struct Pending {
+  std::mutex mutex;
+  std::map<std::string, std::string, std::less<>> bytes;
+};
+
+struct Writes {
+  // Shared with the work on the disk thread, which may outlast the rest of the engine's state.
+  std::shared_ptr<Pending> pending = std::make_shared<Pending>();
+  DiskThread thread;  // ends first, with what waits
+};
+
+// On the disk thread: the newest bytes of `name`, unless a write before this one took them already.
+void WriteNewest(Pending& pending, const KeptFile& file, const std::string& name, bool durable) {
+  std::string bytes;
+  {
+    const std::scoped_lock lock(pending.mutex);
+    const auto found = pending.bytes.find(name);
+    if (found == pending.bytes.end()) return;
+    bytes = found->second;
+  }
+  try {
+    WriteKept(file, bytes, durable);
+  } catch (const ContentError& error) {
+    Log::Warning("{}", error.what());
+  }
+  const std::scoped_lock lock(pending.mutex);
+  if (const auto found = pending.bytes.find(name); found != pending.bytes.end() && found->second == bytes)
+    pending.bytes.erase(found);
+}
+
+}  // namespace
 
 std::string DataFolder::PathOf(std::string_view name) {
   return fmt::format("{}/{}", Global<EngineOptions>().dataFolder, name);
@@ -17,6 +55,12 @@ std::string DataFolder::PathOf(std::string_view name) {
 KeptFile DataFolder::Kept(std::string_view name) { return {Global<EngineOptions>().dataFolder, name}; }
 
 std::optional<std::string> DataFolder::Read(std::string_view name, std::uint64_t largest) {
+  {
+    Pending& pending = *Global<Writes>().pending;
+    const std::scoped_lock lock(pending.mutex);
+    if (const auto found = pending.bytes.find(name); found != pending.bytes.end())
+      return found->second.size() <= largest ? std::optional(found->second) : std::nullopt;
+  }
   try {
     return ReadKept(Kept(name), largest);
   } catch (const ContentError& error) {
@@ -25,15 +69,18 @@ std::optional<std::string> DataFolder::Read(std::string_view name, std::uint64_t
   }
 }
 
-bool DataFolder::Write(std::string_view name, std::string_view bytes) {
-  try {
-    WriteKept(Kept(name), bytes, Global<EngineOptions>().WaitsForDisk());
-    return true;
-  } catch (const ContentError& error) {
-    Log::Warning("{}", error.what());
-    return false;
+void DataFolder::Write(std::string_view name, std::string_view bytes) {
+  Writes& writes = Global<Writes>();
+  {
+    const std::scoped_lock lock(writes.pending->mutex);
+    writes.pending->bytes.insert_or_assign(std::string(name), std::string(bytes));
   }
+  writes.thread.Run(
+      [pending = writes.pending, file = Kept(name), name = std::string(name),
+       durable = Global<EngineOptions>().WaitsForDisk()] { WriteNewest(*pending, file, name, durable); });
 }
+
+void DataFolder::WaitForWrites() { Global<Writes>().thread.Wait(); }
 
 void DataFolder::AppendLine(std::string_view name, std::string_view line) {
   // A journal holds a few hundred lines of about 100 bytes before it starts over.

@@ -9,7 +9,8 @@
 #include "platform/base/Files.h"
 
 // The small files that the stand-ins keep in the data folder. Nothing planted there as a link is
-// followed. Failures are logged, and play goes on.
+// followed. Failures are logged, and play goes on. Writes reach the disk on a thread of their own, so
+// that no frame waits for it; a read sees them at once.
 namespace zarvo::DataFolder {
 
 std::string PathOf(std::string_view name);
@@ -18,7 +19,11 @@ KeptFile Kept(std::string_view name);
 // Nothing when it is missing, or when it is refused for being no regular file or longer than
 // `largest` bytes, which is logged.
 std::optional<std::string> Read(std::string_view name, std::uint64_t largest);
-bool Write(std::string_view name, std::string_view bytes);
+// Hands the bytes to the disk thread. Writes of a name reach the disk in order, and one that is still
+// waiting when a newer one comes gives way to it; the end of the run waits for them.
+void Write(std::string_view name, std::string_view bytes);
+// Waits until the writes handed over are on the disk.
+void WaitForWrites();
 // Adds a line to a journal, which starts over once it has grown large.
 void AppendLine(std::string_view name, std::string_view line);
 

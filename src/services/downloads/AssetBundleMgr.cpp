@@ -182,7 +182,8 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
     bundle.isDownloaded = true;
     bundleData.Put(bundle);
     fileSizeDownloadSucess += bundle.fileSize;
-    if (DataFolder::Write(AssetBundleData::kFileName, bundleData.ToJson())) co_return;
+    DataFolder::Write(AssetBundleData::kFileName, bundleData.ToJson());
+    co_return;
   }
   failure_ = failure_.value_or(Failed::OTHER);
   Log::Warning("The download of {} failed: {}", bundle.name, EnumName(*failure_));

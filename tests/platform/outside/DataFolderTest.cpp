@@ -81,21 +81,28 @@ TEST(DataFolderLockTest, ASecondRunOnAHeldFolderWritesNothingAndSaysSoUntilTheFi
   EXPECT_EQ(Listed(folder / "data"), before);
 }
 
-// The game that a player runs waits for the disk, on a real folder, and leaves no draft behind; the
-// virtual clock does not wait.
-TEST_F(DataFolderTest, TheInstalledGamesWritesWaitForTheDiskAndLeaveOnlyTheirFiles) {
-  const std::uint64_t before = DiskFlushes();
-  EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "fast"})"));
+// The game that a player runs waits for the disk, on a real folder, on a thread other than the frame's,
+// and leaves no draft behind; the virtual clock does not wait.
+TEST_F(DataFolderTest, TheInstalledGamesWritesWaitForTheDiskOffTheFrameAndLeaveOnlyTheirFiles) {
+  const std::uint64_t before = DiskFlushes(), beforeHere = DiskFlushesOfThisThread();
+  DataFolder::Write("remote.json", R"({"Motto": "fast"})");
+  DataFolder::WaitForWrites();
   EXPECT_EQ(DiskFlushes(), before);
 
   options.virtualClock = false;
   Relaunch();
   ASSERT_TRUE(Global<EngineOptions>().WaitsForDisk());
-  EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "louder"})"));
-  EXPECT_TRUE(DataFolder::Write("remote.json", R"({"Motto": "quieter"})"));
-  EXPECT_GE(DiskFlushes() - before, 4);
+  DataFolder::Write("remote.json", R"({"Motto": "louder"})");
+  DataFolder::Write("remote.json", R"({"Motto": "quieter"})");
+  EXPECT_EQ(DataFolder::Read("remote.json", 100), R"({"Motto": "quieter"})") << "at once";
+  EXPECT_EQ(DataFolder::Read("remote.json", 10), std::nullopt) << "longer than it may be";
+  DataFolder::WaitForWrites();
+  EXPECT_GE(DiskFlushes() - before, 2);
+  EXPECT_EQ(DiskFlushesOfThisThread(), beforeHere);
   EXPECT_EQ(DataFolder::Read("remote.json", 100), R"({"Motto": "quieter"})");
   EXPECT_THAT(Listed(options.dataFolder), testing::ElementsAre("remote.json", "zarvo.lock"));
+  Relaunch();
+  EXPECT_EQ(ReadFile(DataFolder::PathOf("remote.json")), R"({"Motto": "quieter"})");
 }
 
 TEST_F(DataFolderTest, JournalsPlantedAsLinksAreNeitherWrittenThroughNorCopied) {
