@@ -53,6 +53,24 @@ class ServerTest : public MenuScreenTest {
     return downloads.Failure();
   }
 
+  // Waits for the download screen to reach that state, and gives its message.
+  std::string ScreenOutcome(ViewDownloadDLC::STATE state) {
+    EXPECT_TRUE(
+        driver->WaitUntil([state] { return FindComponent<ViewDownloadDLC>()->GetState() == state; }, 60));
+    Play("wait 0.5");
+    return Label("Message");
+  }
+
+  // Fetches the settings' remote configuration and puts it in use.
+  RemoteValues::Answer FetchRemoteValues() {
+    std::optional<RemoteValues::Answer> answer;
+    RemoteValues& values = RemoteValues::Settings();
+    values.Fetch(values, [&answer](RemoteValues::Answer given) { answer = given; });
+    EXPECT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
+    values.Activate();
+    return answer.value_or(RemoteValues::Answer());
+  }
+
   static std::string BundleInUse(std::string_view name) {
     return ReadFile(AssetBundleMgr::GetBundlePath(name));
   }
@@ -85,12 +103,6 @@ TEST_F(ServerTest, ABadDownloadLeavesTheGoodFilesAndTheNextRunFetchesOnlyWhatIsM
 }
 
 TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
-  const auto outcome = [this](ViewDownloadDLC::STATE state) {
-    EXPECT_TRUE(
-        driver->WaitUntil([state] { return FindComponent<ViewDownloadDLC>()->GetState() == state; }, 60));
-    Play("wait 0.5");
-    return Label("Message");
-  };
   using enum ViewDownloadDLC::STATE;
   const std::string half(1 << 19, 'x');
   Offer({{"grvl", half}, {"hubc", half}});
@@ -98,20 +110,35 @@ TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
   LaunchToMenu();
 
   Tap({"Settings", "Downloads"});
-  EXPECT_EQ(outcome(CONFIRM_DOWNLOAD), "Do you want to download 1.00 MB?");
+  EXPECT_EQ(ScreenOutcome(CONFIRM_DOWNLOAD), "Do you want to download 1.00 MB?");
   Tap({"No", "Downloads"});
-  outcome(CONFIRM_DOWNLOAD);
+  ScreenOutcome(CONFIRM_DOWNLOAD);
   EXPECT_THAT(server.TakeRequests(), ElementsAre(kList, kList));
   Tap({"Yes"});
-  EXPECT_EQ(outcome(ERROR), "Network Error! Please try again later!");
+  EXPECT_EQ(ScreenOutcome(ERROR), "Network Error! Please try again later!");
 
   server.Serve(kDlc + "hubc", half);
   Tap({"OK", "Downloads"});
-  EXPECT_EQ(outcome(CONFIRM_DOWNLOAD), "Do you want to download 0.50 MB?");
+  EXPECT_EQ(ScreenOutcome(CONFIRM_DOWNLOAD), "Do you want to download 0.50 MB?");
   Tap({"Yes"});
-  EXPECT_EQ(outcome(FINISH_DOWNLOAD), "Download finish!!!");
+  EXPECT_EQ(ScreenOutcome(FINISH_DOWNLOAD), "Download finish!!!");
   Tap({"OK", "Downloads"});
-  EXPECT_EQ(outcome(ERROR), "Something wrong. Nothing to download here!");
+  EXPECT_EQ(ScreenOutcome(ERROR), "Something wrong. Nothing to download here!");
+}
+
+// 100 bytes a second keep a connection above curl's lowest speed; only the request's deadline, 1 s with
+// 2000 bytes expected at 16 KiB a second, ends it.
+TEST_F(ServerTest, ADownloadTrickledOutEndsAsANetworkErrorAndKeepsTheFilesFinished) {
+  Offer({{"grvl", "gravel"}, {"hubc", std::string(2000, 'x')}});
+  server.Serve(kDlc + "hubc", std::string(2000, 'x'), Fault::Trickle);
+  LaunchToMenu();
+  Tap({"Settings", "Downloads", "Yes"});
+  EXPECT_EQ(ScreenOutcome(ViewDownloadDLC::STATE::ERROR), "Network Error! Please try again later!");
+  EXPECT_EQ(BundleInUse("grvl"), "gravel");
+  const AssetBundleData kept = AssetBundleMgr::LoadABJsonLocal();
+  ASSERT_TRUE(kept.Find("grvl"));
+  EXPECT_TRUE(kept.Find("grvl")->isDownloaded);
+  EXPECT_FALSE(kept.Find("hubc"));
 }
 
 TEST_F(ServerTest, TheBakesOutputCanBeServedAndASongPlaysFromItsDownload) {
@@ -196,13 +223,17 @@ TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {
 
   server.Serve("/remote", "{\"Motto\": ");
   Launch();
-  std::optional<RemoteValues::Answer> answer;
-  RemoteValues& values = RemoteValues::Settings();
-  values.Fetch(values, [&answer](RemoteValues::Answer given) { answer = given; });
-  ASSERT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
-  values.Activate();
-  EXPECT_EQ(answer->origin, RemoteValues::Origin::Cached);
-  EXPECT_EQ(values.GetString("Motto"), "louder");
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Cached);
+  EXPECT_EQ(RemoteValues::Settings().GetString("Motto"), "louder");
+}
+
+// Its length is not known beforehand, so its deadline is http_timeout.
+TEST_F(ServerTest, ARemoteConfigurationTrickledOutIsGivenUpAtItsDeadline) {
+  options.engine.settings["remote_url"] = server.Url() + "/remote";
+  const std::string slow = fmt::format(R"({{"Motto": "louder", "Padding": "{}"}})", std::string(2000, 'x'));
+  server.Serve("/remote", slow, Fault::Trickle);
+  Launch();
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Default);
 }
 
 TEST_F(ServerTest, ARemoteConfigurationFarLargerThanTheGamesOwnIsRefusedAndItsCacheToo) {
@@ -211,23 +242,15 @@ TEST_F(ServerTest, ARemoteConfigurationFarLargerThanTheGamesOwnIsRefusedAndItsCa
   options.engine.settings["remote_url"] = server.Url() + "/remote";
   server.Serve("/remote", R"({"Motto": "quieter"})");
   Launch();
-  const auto fetch = [this] {
-    std::optional<RemoteValues::Answer> answer;
-    RemoteValues& values = RemoteValues::Settings();
-    values.Fetch(values, [&answer](RemoteValues::Answer given) { answer = given; });
-    EXPECT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
-    values.Activate();
-    return answer.value_or(RemoteValues::Answer());
-  };
-  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Remote);
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Remote);
 
   server.Serve("/remote", large);
-  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Cached);
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Cached);
   EXPECT_EQ(RemoteValues::Settings().GetString("Motto"), "quieter");
 
   WriteFile(folder / "data/remote.json", large);
   Launch();
-  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Default);
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Default);
   EXPECT_EQ(RemoteValues::Settings().GetString("Motto", "unset"), "unset");
 }
 

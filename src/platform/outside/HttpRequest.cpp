@@ -13,12 +13,32 @@
 #include "platform/engine/Global.h"
 
 namespace zarvo {
+namespace {
+
+constexpr std::uint64_t kSlowestSpeed = 16 * 1024;  // bytes a second
+
+// The setting `http_timeout`, in seconds. None, or one that is not positive, gives 15; curl takes 0 as
+// no limit at all.
+long Patience() {
+  const long given = ParseNumber<long>(Global<EngineOptions>().Setting("http_timeout")).value_or(0);
+  return given > 0 ? given : 15;
+}
+
+}  // namespace
+
+std::chrono::milliseconds RequestDeadline(std::chrono::seconds patience,
+                                          std::optional<std::uint64_t> expectedBytes) {
+  const auto transfer = std::chrono::milliseconds(expectedBytes.value_or(0) * 1000 / kSlowestSpeed);
+  return patience + transfer;
+}
 
 class HttpRequest::Transfer {
  public:
-  Transfer(const std::string& url, std::uint64_t maxBytes, Draft* toFile)
+  Transfer(const std::string& url, std::uint64_t maxBytes, Draft* toFile,
+           std::optional<std::uint64_t> expectedBytes)
       : maxBytes_(maxBytes), file_(toFile) {
-    const long patience = ParseNumber<long>(Global<EngineOptions>().Setting("http_timeout")).value_or(15);
+    const long patience = Patience();
+    const std::chrono::milliseconds deadline = RequestDeadline(std::chrono::seconds(patience), expectedBytes);
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -30,6 +50,7 @@ class HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, patience);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 64L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, patience);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(
         easy, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t size, void* self) {
@@ -107,8 +128,9 @@ class HttpRequest::Transfer {
   std::atomic<bool> aborted_ = false;
 };
 
-HttpRequest::HttpRequest(std::string url, std::uint64_t maxBytes, Draft* toFile)
-    : transfer_(std::make_unique<Transfer>(url, maxBytes, toFile)) {}
+HttpRequest::HttpRequest(std::string url, std::uint64_t maxBytes, Draft* toFile,
+                         std::optional<std::uint64_t> expectedBytes)
+    : transfer_(std::make_unique<Transfer>(url, maxBytes, toFile, expectedBytes)) {}
 
 HttpRequest::~HttpRequest() = default;
 

@@ -162,7 +162,7 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
     co_return;
   }
   {
-    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, &*draft);
+    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, &*draft, bundle.fileSize);
     do {
       fileSizeDownloading = request.BytesReceived();
       co_await NextFrame();
