@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "core/define/Storage.h"
+#include "platform/outside/HttpRequest.h"
 #include "platform/outside/RemoteValues.h"
 #include "services/LoopbackServer.h"
 #include "services/downloads/AssetBundleMgr.h"
@@ -213,6 +214,33 @@ TEST_F(ServerTest, AListOrABundleFarLargerThanTheGamesOwnIsRefused) {
   Offer({{"grvl", "gravel"}});
   WriteFile(folder / "data/assetbundleinfo.json", many.ToJson());
   EXPECT_NEAR(FetchList(), 6.0 / 1024 / 1024, 1e-9);
+}
+
+TEST_F(ServerTest, AnAnswerOverItsBoundIsRefusedAndOneWhoseLengthSaysSoBeforeAnyOfItsBytes) {
+  Launch();
+  const std::string body(4096, 'x');
+  server.Serve("/announced", body);
+  server.Serve("/unannounced", body, Fault::Unannounced);
+  const struct {
+    const char* path;
+    std::uint64_t maxBytes;
+    HttpRequest::Result result;
+    std::optional<std::uint64_t> received;  // nothing where a part may have come before the refusal
+  } cases[] = {
+      {"/announced", 4095, HttpRequest::Result::TooLong, 0},
+      {"/unannounced", 4095, HttpRequest::Result::TooLong, std::nullopt},
+      {"/announced", 4096, HttpRequest::Result::Success, 4096},
+      {"/unannounced", 4096, HttpRequest::Result::Success, 4096},
+  };
+  for (const auto& [path, maxBytes, result, received] : cases) {
+    const HttpRequest request(server.Url() + path, maxBytes);
+    ASSERT_TRUE(driver->WaitUntil([&request] { return request.Poll() != HttpRequest::Result::Pending; }, 60));
+    EXPECT_EQ(request.Poll(), result) << path << " " << maxBytes;
+    EXPECT_EQ(request.Body(), result == HttpRequest::Result::Success ? body : "") << path << " " << maxBytes;
+    if (received) {
+      EXPECT_EQ(request.BytesReceived(), *received) << path << " " << maxBytes;
+    }
+  }
 }
 
 TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {

@@ -51,6 +51,7 @@ class HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 64L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, patience);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(
         easy, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t size, void* self) {
@@ -75,6 +76,7 @@ class HttpRequest::Transfer {
   Result Run() {
     const CURLcode code = Perform();
     if (refusal_ != Result::Pending) return refusal_;
+    if (code == CURLE_FILESIZE_EXCEEDED) return RefuseAsTooLong();
     if (code != CURLE_OK) {
       error = curl_easy_strerror(code);
       return Result::NetworkError;
@@ -95,13 +97,11 @@ class HttpRequest::Transfer {
     return code;
   }
 
+  // An announced length is refused by curl before any of the body; an answer that announces none, sent
+  // in chunks, by the count of bytes received.
   bool Receive(std::string_view bytes) {
-    curl_off_t announced = -1;
-    if (received == 0) curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (received + bytes.size() > maxBytes_ ||
-        (announced > 0 && static_cast<std::uint64_t>(announced) > maxBytes_)) {
-      error = "the answer is too long";
-      refusal_ = Result::TooLong;
+    if (received + bytes.size() > maxBytes_) {
+      refusal_ = RefuseAsTooLong();
     } else if (!file_) {
       body += bytes;
     } else if (!file_->Write(bytes)) {
@@ -111,6 +111,11 @@ class HttpRequest::Transfer {
         static_cast<std::uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
     received += bytes.size();
     return refusal_ == Result::Pending;
+  }
+
+  Result RefuseAsTooLong() {
+    error = "the answer is too long";
+    return Result::TooLong;
   }
 
   Result WriteFailure() {
