@@ -20,6 +20,8 @@ using testing::ElementsAre;
 
 const std::string kDlc = "/2093/sites/zarvo_local/dlc/";
 const std::string kList = kDlc + "assetbundleinfo.json";
+// What a run leaves free on the disk for the saves.
+constexpr std::uint64_t kSaveMargin = 32 << 20;
 
 class ServerTest : public MenuScreenTest {
  protected:
@@ -70,6 +72,14 @@ class ServerTest : public MenuScreenTest {
     EXPECT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
     values.Activate();
     return answer.value_or(RemoteValues::Answer());
+  }
+
+  // Whether a file of that bundle, or a draft of one, is in the data folder.
+  bool Wrote(std::string_view name) const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) {
+      if (entry.path().filename().string().starts_with(name)) return true;
+    }
+    return false;
   }
 
   static std::string BundleInUse(std::string_view name) {
@@ -171,8 +181,54 @@ TEST_F(ServerTest, AFullDiskIsSaidToBeFull) {
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, signal);
   EXPECT_EQ(failure, Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE);
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
-    EXPECT_FALSE(entry.path().filename().string().starts_with("grvl")) << entry.path();
+  EXPECT_FALSE(Wrote("grvl"));
+}
+
+TEST_F(ServerTest, ARunThatWouldLeaveTooLittleRoomForTheSavesWritesNothing) {
+  const struct {
+    std::uint64_t free;
+    std::optional<Define::DLC_ERROR_TYPE> failure;
+  } cases[] = {
+      {0, Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE},
+      {kSaveMargin + 11, Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE},
+      {kSaveMargin + 12, std::nullopt},
+  };
+  for (const auto& [free, failure] : cases) {
+    options.engine.settings["free_bytes"] = std::to_string(free);
+    Launch();
+    Offer({{"grvl", "gravel"}, {"hubc", "hubcap"}});
+    EXPECT_EQ(Download(), failure) << free;
+    const bool written = !failure;
+    EXPECT_EQ(server.TakeRequests().size(), written ? 3 : 1) << free;
+    EXPECT_EQ(Wrote("grvl") && Wrote("hubc"), written) << free;
+    EXPECT_EQ(Wrote("grvl") || Wrote("hubc"), written) << free;
+  }
+}
+
+TEST_F(ServerTest, ADiskThatFillsDuringARunStopsItBeforeTheNextFile) {
+  options.engine.settings["free_bytes"] = std::to_string(kSaveMargin + 12);
+  Launch();
+  Offer({{"grvl", "gravel"}, {"hubc", "hubcap"}});
+  FetchList();
+  server.TakeRequests();
+  AssetBundleMgr& downloads = AssetBundleMgr::Instance();
+  downloads.DownloadBundle();
+  // The first file is on its way, and the disk fills so that the second and the margin do not fit.
+  Global<EngineOptions>().settings["free_bytes"] = std::to_string(kSaveMargin + 5);
+  ASSERT_TRUE(driver->WaitUntil([&downloads] { return !downloads.IsDownloading(); }, 60));
+  EXPECT_EQ(downloads.Failure(), Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE);
+  EXPECT_THAT(server.TakeRequests(), ElementsAre(kDlc + "grvl"));
+  EXPECT_EQ(BundleInUse("grvl"), "gravel");
+  EXPECT_FALSE(Wrote("hubc"));
+}
+
+TEST_F(ServerTest, TheDownloadScreenSaysAtOnceWhenTheDiskIsTooFull) {
+  options.engine.settings["free_bytes"] = std::to_string(kSaveMargin);
+  Offer({{"grvl", "gravel"}});
+  LaunchToMenu();
+  Tap({"Settings", "Downloads", "Yes"});
+  EXPECT_EQ(ScreenOutcome(ViewDownloadDLC::STATE::ERROR), "Not enough space to download file!");
+  EXPECT_THAT(server.TakeRequests(), ElementsAre(kList));
 }
 
 TEST_F(ServerTest, LinksPlantedInTheDataFolderTakeNoDownloadElsewhere) {
