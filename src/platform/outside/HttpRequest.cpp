@@ -17,14 +17,13 @@ namespace {
 
 constexpr std::uint64_t kSlowestSpeed = 16 * 1024;  // bytes a second
 
-// The setting `http_timeout`, in seconds. None, or one that is not positive, gives 15; curl takes 0 as
-// no limit at all.
-long Patience() {
-  const long given = ParseNumber<long>(Global<EngineOptions>().Setting("http_timeout")).value_or(0);
-  return given > 0 ? given : 15;
-}
-
 }  // namespace
+
+std::chrono::seconds HttpPatience(std::string_view setting) {
+  // curl takes 0 for no limit at all.
+  const long given = ParseNumber<long>(setting).value_or(0);
+  return std::chrono::seconds(given > 0 ? given : 15);
+}
 
 std::chrono::milliseconds RequestDeadline(std::chrono::seconds patience,
                                           std::optional<std::uint64_t> expectedBytes) {
@@ -37,8 +36,8 @@ class HttpRequest::Transfer {
   Transfer(const std::string& url, std::uint64_t maxBytes, Draft* toFile,
            std::optional<std::uint64_t> expectedBytes)
       : maxBytes_(maxBytes), file_(toFile) {
-    const long patience = Patience();
-    const std::chrono::milliseconds deadline = RequestDeadline(std::chrono::seconds(patience), expectedBytes);
+    const std::chrono::seconds patience = HttpPatience(Global<EngineOptions>().Setting("http_timeout"));
+    const std::chrono::milliseconds deadline = RequestDeadline(patience, expectedBytes);
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -47,9 +46,9 @@ class HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, patience);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(patience.count()));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 64L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, patience);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(patience.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);

@@ -5,10 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zarvo {
 
 class Draft;
+
+// The patience that the setting `http_timeout` gives, in seconds: how long a connection may take, and
+// how long a server may stay silent. 15 when it is not set, or is no positive number.
+std::chrono::seconds HttpPatience(std::string_view setting);
 
 // How long a request may take in all: `patience` for the connection, and then the expected bytes, when
 // they are known, at 16 KiB a second, a speed that any real connection keeps.

@@ -8,6 +8,12 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
+TEST(HttpPatienceTest, IsAPositiveNumberOfSecondsOr15) {
+  const std::pair<std::string_view, seconds> cases[] = {
+      {"4", seconds(4)}, {"", seconds(15)}, {"0", seconds(15)}, {"-3", seconds(15)}, {"soon", seconds(15)}};
+  for (const auto& [setting, patience] : cases) EXPECT_EQ(HttpPatience(setting), patience) << setting;
+}
+
 TEST(RequestDeadlineTest, IsThePatienceAndTheExpectedBytesAt16KiBASecond) {
   const struct {
     seconds patience;
