@@ -281,6 +281,8 @@ TEST_P(EveryTextFitsTest, TheDownloadScreenSaysEachOfItsTextsWhole) {
   server->Serve(dlc + "b0", std::string(4096, 'x'), LoopbackServer::Fault::Stall);
   options.engine.settings["content_url"] = server->Url();
   options.engine.settings["http_timeout"] = "1";
+  // A disk that takes them all, so that the run starts on any machine.
+  options.engine.settings["free_bytes"] = std::to_string(std::uint64_t{1} << 40);
   Launch();
   ReachMainMenu(*driver);
   Play("wait 1");

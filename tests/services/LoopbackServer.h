@@ -1,6 +1,8 @@
 #pragma once
 
-#include <atomic>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,7 +16,9 @@ namespace zarvo {
 // A real HTTP server on this machine, which answers with the files that a test gives it.
 class LoopbackServer {
  public:
-  enum class Fault { None, NotFound, ServerError, CutOff, Stall };
+  // CutOff sends half and closes; Stall sends half and waits until the server stops; Trickle sends the
+  // whole at 100 bytes a second; Unannounced sends the whole in chunks, with no length.
+  enum class Fault { None, NotFound, ServerError, CutOff, Stall, Trickle, Unannounced };
 
   LoopbackServer() {
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -26,8 +30,11 @@ class LoopbackServer {
   }
 
   ~LoopbackServer() {
-    stopping_ = true;
-    stopping_.notify_all();
+    {
+      const std::scoped_lock lock(pauseMutex_);
+      stopping_ = true;
+    }
+    woken_.notify_all();
     server_.stop();
     thread_.join();
   }
@@ -59,20 +66,41 @@ class LoopbackServer {
       response.status = file.fault == Fault::NotFound ? 404 : 500;
       return;
     }
-    response.set_content_provider(file.body.size(), "application/octet-stream",
-                                  [this, file](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                    const bool whole = file.fault == Fault::None;
-                                    sink.write(file.body.data(),
-                                               whole ? file.body.size() : file.body.size() / 2);
-                                    if (file.fault == Fault::Stall) stopping_.wait(false);
-                                    return whole;
-                                  });
+    if (file.fault == Fault::Unannounced) {
+      response.set_chunked_content_provider("application/octet-stream",
+                                            [file](std::size_t, httplib::DataSink& sink) {
+                                              sink.write(file.body.data(), file.body.size());
+                                              sink.done();
+                                              return true;
+                                            });
+      return;
+    }
+    response.set_content_provider(
+        file.body.size(), "application/octet-stream",
+        [this, file](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          if (file.fault == Fault::Trickle) {
+            sink.write(file.body.data() + offset, std::min<std::size_t>(10, file.body.size() - offset));
+            return PauseFor(std::chrono::milliseconds(100));
+          }
+          const bool whole = file.fault == Fault::None;
+          sink.write(file.body.data(), whole ? file.body.size() : file.body.size() / 2);
+          if (file.fault == Fault::Stall) PauseFor(std::chrono::hours(24));
+          return whole;
+        });
+  }
+
+  // False when the server stops during the pause.
+  bool PauseFor(std::chrono::milliseconds pause) {
+    std::unique_lock lock(pauseMutex_);
+    return !woken_.wait_for(lock, pause, [this] { return stopping_; });
   }
 
   httplib::Server server_;
   std::thread thread_;
   int port_ = 0;
-  std::atomic<bool> stopping_ = false;
+  std::mutex pauseMutex_;
+  std::condition_variable woken_;
+  bool stopping_ = false;  // under pauseMutex_
   std::mutex mutex_;
   std::map<std::string, File> files_;
   std::vector<std::string> requests_;

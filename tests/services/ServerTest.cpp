@@ -7,6 +7,7 @@
 #include "platform/base/Files.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/outside/DataFolder.h"
+#include "platform/outside/HttpRequest.h"
 #include "platform/outside/RemoteValues.h"
 #include "services/LoopbackServer.h"
 #include "services/downloads/AssetBundleMgr.h"
@@ -22,6 +23,8 @@ using testing::ElementsAre;
 
 const std::string kDlc = "/2093/sites/zarvo_local/dlc/";
 const std::string kList = kDlc + "assetbundleinfo.json";
+// What a run leaves free on the disk for the saves.
+constexpr std::uint64_t kSaveMargin = 32 << 20;
 
 class ServerTest : public MenuScreenTest {
  protected:
@@ -56,6 +59,32 @@ class ServerTest : public MenuScreenTest {
     return downloads.Failure();
   }
 
+  // Waits for the download screen to reach that state, and gives its message.
+  std::string ScreenOutcome(ViewDownloadDLC::STATE state) {
+    EXPECT_TRUE(
+        driver->WaitUntil([state] { return FindComponent<ViewDownloadDLC>()->GetState() == state; }, 60));
+    Play("wait 0.5");
+    return Label("Message");
+  }
+
+  // Fetches the settings' remote configuration and puts it in use.
+  RemoteValues::Answer FetchRemoteValues() {
+    std::optional<RemoteValues::Answer> answer;
+    RemoteValues& values = RemoteValues::Settings();
+    values.Fetch(values, [&answer](RemoteValues::Answer given) { answer = given; });
+    EXPECT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
+    values.Activate();
+    return answer.value_or(RemoteValues::Answer());
+  }
+
+  // Whether a file of that bundle, or a draft of one, is in the data folder.
+  bool Wrote(std::string_view name) const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) {
+      if (entry.path().filename().string().starts_with(name)) return true;
+    }
+    return false;
+  }
+
   static std::string BundleInUse(std::string_view name) {
     return ReadFile(AssetBundleMgr::GetBundlePath(name));
   }
@@ -88,12 +117,6 @@ TEST_F(ServerTest, ABadDownloadLeavesTheGoodFilesAndTheNextRunFetchesOnlyWhatIsM
 }
 
 TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
-  const auto outcome = [this](ViewDownloadDLC::STATE state) {
-    EXPECT_TRUE(
-        driver->WaitUntil([state] { return FindComponent<ViewDownloadDLC>()->GetState() == state; }, 60));
-    Play("wait 0.5");
-    return Label("Message");
-  };
   using enum ViewDownloadDLC::STATE;
   const std::string half(1 << 19, 'x');
   Offer({{"grvl", half}, {"hubc", half}});
@@ -101,20 +124,35 @@ TEST_F(ServerTest, TheDownloadScreenAsksFirstAndSaysHowItEnded) {
   LaunchToMenu();
 
   Tap({"Settings", "Downloads"});
-  EXPECT_EQ(outcome(CONFIRM_DOWNLOAD), "Do you want to download 1.00 MB?");
+  EXPECT_EQ(ScreenOutcome(CONFIRM_DOWNLOAD), "Do you want to download 1.00 MB?");
   Tap({"No", "Downloads"});
-  outcome(CONFIRM_DOWNLOAD);
+  ScreenOutcome(CONFIRM_DOWNLOAD);
   EXPECT_THAT(server.TakeRequests(), ElementsAre(kList, kList));
   Tap({"Yes"});
-  EXPECT_EQ(outcome(ERROR), "Network Error! Please try again later!");
+  EXPECT_EQ(ScreenOutcome(ERROR), "Network Error! Please try again later!");
 
   server.Serve(kDlc + "hubc", half);
   Tap({"OK", "Downloads"});
-  EXPECT_EQ(outcome(CONFIRM_DOWNLOAD), "Do you want to download 0.50 MB?");
+  EXPECT_EQ(ScreenOutcome(CONFIRM_DOWNLOAD), "Do you want to download 0.50 MB?");
   Tap({"Yes"});
-  EXPECT_EQ(outcome(FINISH_DOWNLOAD), "Download finish!!!");
+  EXPECT_EQ(ScreenOutcome(FINISH_DOWNLOAD), "Download finish!!!");
   Tap({"OK", "Downloads"});
-  EXPECT_EQ(outcome(ERROR), "Something wrong. Nothing to download here!");
+  EXPECT_EQ(ScreenOutcome(ERROR), "Something wrong. Nothing to download here!");
+}
+
+// 100 bytes a second keep a connection above curl's lowest speed; only the request's deadline, 1 s with
+// 2000 bytes expected at 16 KiB a second, ends it.
+TEST_F(ServerTest, ADownloadTrickledOutEndsAsANetworkErrorAndKeepsTheFilesFinished) {
+  Offer({{"grvl", "gravel"}, {"hubc", std::string(2000, 'x')}});
+  server.Serve(kDlc + "hubc", std::string(2000, 'x'), Fault::Trickle);
+  LaunchToMenu();
+  Tap({"Settings", "Downloads", "Yes"});
+  EXPECT_EQ(ScreenOutcome(ViewDownloadDLC::STATE::ERROR), "Network Error! Please try again later!");
+  EXPECT_EQ(BundleInUse("grvl"), "gravel");
+  const AssetBundleData kept = AssetBundleMgr::LoadABJsonLocal();
+  ASSERT_TRUE(kept.Find("grvl"));
+  EXPECT_TRUE(kept.Find("grvl")->isDownloaded);
+  EXPECT_FALSE(kept.Find("hubc"));
 }
 
 TEST_F(ServerTest, OnTheRealClockEachDownloadedBundleAndTheListAfterItAreOnTheDiskWhenTheDownloadEnds) {
@@ -166,8 +204,54 @@ TEST_F(ServerTest, AFullDiskIsSaidToBeFull) {
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, signal);
   EXPECT_EQ(failure, Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE);
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
-    EXPECT_FALSE(entry.path().filename().string().starts_with("grvl")) << entry.path();
+  EXPECT_FALSE(Wrote("grvl"));
+}
+
+TEST_F(ServerTest, ARunThatWouldLeaveTooLittleRoomForTheSavesWritesNothing) {
+  const struct {
+    std::uint64_t free;
+    std::optional<Define::DLC_ERROR_TYPE> failure;
+  } cases[] = {
+      {0, Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE},
+      {kSaveMargin + 11, Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE},
+      {kSaveMargin + 12, std::nullopt},
+  };
+  for (const auto& [free, failure] : cases) {
+    options.engine.settings["free_bytes"] = std::to_string(free);
+    Launch();
+    Offer({{"grvl", "gravel"}, {"hubc", "hubcap"}});
+    EXPECT_EQ(Download(), failure) << free;
+    const bool written = !failure;
+    EXPECT_EQ(server.TakeRequests().size(), written ? 3 : 1) << free;
+    EXPECT_EQ(Wrote("grvl") && Wrote("hubc"), written) << free;
+    EXPECT_EQ(Wrote("grvl") || Wrote("hubc"), written) << free;
+  }
+}
+
+TEST_F(ServerTest, ADiskThatFillsDuringARunStopsItBeforeTheNextFile) {
+  options.engine.settings["free_bytes"] = std::to_string(kSaveMargin + 12);
+  Launch();
+  Offer({{"grvl", "gravel"}, {"hubc", "hubcap"}});
+  FetchList();
+  server.TakeRequests();
+  AssetBundleMgr& downloads = AssetBundleMgr::Instance();
+  downloads.DownloadBundle();
+  // The first file is on its way, and the disk fills so that the second and the margin do not fit.
+  Global<EngineOptions>().settings["free_bytes"] = std::to_string(kSaveMargin + 5);
+  ASSERT_TRUE(driver->WaitUntil([&downloads] { return !downloads.IsDownloading(); }, 60));
+  EXPECT_EQ(downloads.Failure(), Define::DLC_ERROR_TYPE::NOT_ENOUGH_SPACE);
+  EXPECT_THAT(server.TakeRequests(), ElementsAre(kDlc + "grvl"));
+  EXPECT_EQ(BundleInUse("grvl"), "gravel");
+  EXPECT_FALSE(Wrote("hubc"));
+}
+
+TEST_F(ServerTest, TheDownloadScreenSaysAtOnceWhenTheDiskIsTooFull) {
+  options.engine.settings["free_bytes"] = std::to_string(kSaveMargin);
+  Offer({{"grvl", "gravel"}});
+  LaunchToMenu();
+  Tap({"Settings", "Downloads", "Yes"});
+  EXPECT_EQ(ScreenOutcome(ViewDownloadDLC::STATE::ERROR), "Not enough space to download file!");
+  EXPECT_THAT(server.TakeRequests(), ElementsAre(kList));
 }
 
 TEST_F(ServerTest, LinksPlantedInTheDataFolderTakeNoDownloadElsewhere) {
@@ -211,6 +295,33 @@ TEST_F(ServerTest, AListOrABundleFarLargerThanTheGamesOwnIsRefused) {
   EXPECT_NEAR(FetchList(), 6.0 / 1024 / 1024, 1e-9);
 }
 
+TEST_F(ServerTest, AnAnswerOverItsBoundIsRefusedAndOneWhoseLengthSaysSoBeforeAnyOfItsBytes) {
+  Launch();
+  const std::string body(4096, 'x');
+  server.Serve("/announced", body);
+  server.Serve("/unannounced", body, Fault::Unannounced);
+  const struct {
+    const char* path;
+    std::uint64_t maxBytes;
+    HttpRequest::Result result;
+    std::optional<std::uint64_t> received;  // nothing where a part may have come before the refusal
+  } cases[] = {
+      {"/announced", 4095, HttpRequest::Result::TooLong, 0},
+      {"/unannounced", 4095, HttpRequest::Result::TooLong, std::nullopt},
+      {"/announced", 4096, HttpRequest::Result::Success, 4096},
+      {"/unannounced", 4096, HttpRequest::Result::Success, 4096},
+  };
+  for (const auto& [path, maxBytes, result, received] : cases) {
+    const HttpRequest request(server.Url() + path, maxBytes);
+    ASSERT_TRUE(driver->WaitUntil([&request] { return request.Poll() != HttpRequest::Result::Pending; }, 60));
+    EXPECT_EQ(request.Poll(), result) << path << " " << maxBytes;
+    EXPECT_EQ(request.Body(), result == HttpRequest::Result::Success ? body : "") << path << " " << maxBytes;
+    if (received) {
+      EXPECT_EQ(request.BytesReceived(), *received) << path << " " << maxBytes;
+    }
+  }
+}
+
 TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {
   options.engine.settings["remote_url"] = server.Url() + "/remote";
   server.Serve("/remote", R"({"GameConfig": "{\"General\": {\"VariableB\": 7}}", "Motto": "louder"})");
@@ -219,13 +330,17 @@ TEST_F(ServerTest, RemoteValuesAreFetchedAndThenOutlastTheServer) {
 
   server.Serve("/remote", "{\"Motto\": ");
   Launch();
-  std::optional<RemoteValues::Answer> answer;
-  RemoteValues& values = RemoteValues::Settings();
-  values.Fetch(values, [&answer](RemoteValues::Answer given) { answer = given; });
-  ASSERT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
-  values.Activate();
-  EXPECT_EQ(answer->origin, RemoteValues::Origin::Cached);
-  EXPECT_EQ(values.GetString("Motto"), "louder");
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Cached);
+  EXPECT_EQ(RemoteValues::Settings().GetString("Motto"), "louder");
+}
+
+// Its length is not known beforehand, so its deadline is http_timeout.
+TEST_F(ServerTest, ARemoteConfigurationTrickledOutIsGivenUpAtItsDeadline) {
+  options.engine.settings["remote_url"] = server.Url() + "/remote";
+  const std::string slow = fmt::format(R"({{"Motto": "louder", "Padding": "{}"}})", std::string(2000, 'x'));
+  server.Serve("/remote", slow, Fault::Trickle);
+  Launch();
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Default);
 }
 
 TEST_F(ServerTest, ARemoteConfigurationFarLargerThanTheGamesOwnIsRefusedAndItsCacheToo) {
@@ -234,23 +349,15 @@ TEST_F(ServerTest, ARemoteConfigurationFarLargerThanTheGamesOwnIsRefusedAndItsCa
   options.engine.settings["remote_url"] = server.Url() + "/remote";
   server.Serve("/remote", R"({"Motto": "quieter"})");
   Launch();
-  const auto fetch = [this] {
-    std::optional<RemoteValues::Answer> answer;
-    RemoteValues& values = RemoteValues::Settings();
-    values.Fetch(values, [&answer](RemoteValues::Answer given) { answer = given; });
-    EXPECT_TRUE(driver->WaitUntil([&answer] { return answer.has_value(); }, 60));
-    values.Activate();
-    return answer.value_or(RemoteValues::Answer());
-  };
-  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Remote);
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Remote);
 
   server.Serve("/remote", large);
-  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Cached);
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Cached);
   EXPECT_EQ(RemoteValues::Settings().GetString("Motto"), "quieter");
 
   WriteFile(folder / "data/remote.json", large);
   Launch();
-  EXPECT_EQ(fetch().origin, RemoteValues::Origin::Default);
+  EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Default);
   EXPECT_EQ(RemoteValues::Settings().GetString("Motto", "unset"), "unset");
 }
 

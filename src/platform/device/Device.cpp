@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include <sys/statvfs.h>
+
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -30,6 +32,15 @@ const DeviceFacts& Device::Facts() { return Global<Device>().facts_; }
 bool Device::IsOnline() {
   const std::string setting = Global<EngineOptions>().Setting("online");
   return setting.empty() ? CurrentHost().IsOnline() : setting == "true" || setting == "1";
+}
+
+std::optional<std::uint64_t> Device::FreeBytes() {
+  const EngineOptions& options = Global<EngineOptions>();
+  if (const auto given = ParseNumber<std::uint64_t>(options.Setting("free_bytes"))) return given;
+  struct statvfs disk {};
+  if (statvfs(options.dataFolder.c_str(), &disk) != 0) return std::nullopt;
+  // The blocks left to a process without privileges, which the game is.
+  return std::uint64_t{disk.f_bavail} * disk.f_frsize;
 }
 
 std::string_view Device::Version() { return ZARVO_VERSION; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,14 +26,17 @@ struct DeviceFacts {
   int graphicsMegabytes = 2048;
 };
 
-// The machine that the game runs on. The settings `country`, `language`, `gpu`, `online` and `date`
-// take the place of what is detected.
+// The machine that the game runs on. The settings `country`, `language`, `gpu`, `online`, `date` and
+// `free_bytes` take the place of what is detected.
 class Device {
  public:
   Device();
 
   static const DeviceFacts& Facts();
   static bool IsOnline();
+  // The bytes that the game may still write on the disk of the data folder; nothing when the disk
+  // cannot tell.
+  static std::optional<std::uint64_t> FreeBytes();
   // The game's version, such as "1.0.0".
   static std::string_view Version();
 

@@ -13,12 +13,31 @@
 #include "platform/engine/Global.h"
 
 namespace zarvo {
+namespace {
+
+constexpr std::uint64_t kSlowestSpeed = 16 * 1024;  // bytes a second
+
+}  // namespace
+
+std::chrono::seconds HttpPatience(std::string_view setting) {
+  // curl takes 0 for no limit at all.
+  const long given = ParseNumber<long>(setting).value_or(0);
+  return std::chrono::seconds(given > 0 ? given : 15);
+}
+
+std::chrono::milliseconds RequestDeadline(std::chrono::seconds patience,
+                                          std::optional<std::uint64_t> expectedBytes) {
+  const auto transfer = std::chrono::milliseconds(expectedBytes.value_or(0) * 1000 / kSlowestSpeed);
+  return patience + transfer;
+}
 
 class HttpRequest::Transfer {
  public:
-  Transfer(const std::string& url, std::uint64_t maxBytes, Draft* toFile)
+  Transfer(const std::string& url, std::uint64_t maxBytes, Draft* toFile,
+           std::optional<std::uint64_t> expectedBytes)
       : maxBytes_(maxBytes), file_(toFile) {
-    const long patience = ParseNumber<long>(Global<EngineOptions>().Setting("http_timeout")).value_or(15);
+    const std::chrono::seconds patience = HttpPatience(Global<EngineOptions>().Setting("http_timeout"));
+    const std::chrono::milliseconds deadline = RequestDeadline(patience, expectedBytes);
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -27,9 +46,11 @@ class HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, patience);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(patience.count()));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 64L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, patience);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(patience.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(
         easy, CURLOPT_WRITEFUNCTION, +[](char* bytes, std::size_t, std::size_t size, void* self) {
@@ -54,6 +75,7 @@ class HttpRequest::Transfer {
   Result Run() {
     const CURLcode code = Perform();
     if (refusal_ != Result::Pending) return refusal_;
+    if (code == CURLE_FILESIZE_EXCEEDED) return RefuseAsTooLong();
     if (code != CURLE_OK) {
       error = curl_easy_strerror(code);
       return Result::NetworkError;
@@ -74,13 +96,11 @@ class HttpRequest::Transfer {
     return code;
   }
 
+  // An announced length is refused by curl before any of the body; an answer that announces none, sent
+  // in chunks, by the count of bytes received.
   bool Receive(std::string_view bytes) {
-    curl_off_t announced = -1;
-    if (received == 0) curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (received + bytes.size() > maxBytes_ ||
-        (announced > 0 && static_cast<std::uint64_t>(announced) > maxBytes_)) {
-      error = "the answer is too long";
-      refusal_ = Result::TooLong;
+    if (received + bytes.size() > maxBytes_) {
+      refusal_ = RefuseAsTooLong();
     } else if (!file_) {
       body += bytes;
     } else if (!file_->Write(bytes)) {
@@ -90,6 +110,11 @@ class HttpRequest::Transfer {
         static_cast<std::uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
     received += bytes.size();
     return refusal_ == Result::Pending;
+  }
+
+  Result RefuseAsTooLong() {
+    error = "the answer is too long";
+    return Result::TooLong;
   }
 
   Result WriteFailure() {
@@ -107,8 +132,9 @@ class HttpRequest::Transfer {
   std::atomic<bool> aborted_ = false;
 };
 
-HttpRequest::HttpRequest(std::string url, std::uint64_t maxBytes, Draft* toFile)
-    : transfer_(std::make_unique<Transfer>(url, maxBytes, toFile)) {}
+HttpRequest::HttpRequest(std::string url, std::uint64_t maxBytes, Draft* toFile,
+                         std::optional<std::uint64_t> expectedBytes)
+    : transfer_(std::make_unique<Transfer>(url, maxBytes, toFile, expectedBytes)) {}
 
 HttpRequest::~HttpRequest() = default;
 

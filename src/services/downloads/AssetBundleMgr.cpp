@@ -1,6 +1,8 @@
 #include "services/downloads/AssetBundleMgr.h"
 
 #include <filesystem>
+#include <numeric>
+#include <span>
 
 #include "core/define/Tours.h"
 #include "flow/state/Game.h"
@@ -42,6 +44,26 @@ bool IsOnDevice(const AssetBundleInfo* bundle) {
 }
 
 float Megabytes(std::uint64_t bytes) { return static_cast<float>(bytes) / 1024 / 1024; }
+
+std::uint64_t BytesOf(std::span<const AssetBundleInfo> bundles) {
+  return std::accumulate(
+      bundles.begin(), bundles.end(), std::uint64_t{0},
+      [](std::uint64_t sum, const AssetBundleInfo& bundle) { return sum + bundle.fileSize; });
+}
+
+// What a run leaves free on the disk besides its bundles: the store, the cloud copy and the journals
+// are written after it, and a save on a full disk fails, which can cost the player his progress.
+constexpr std::uint64_t kRoomForSaves = std::uint64_t{32} << 20;
+
+// Whether the disk of the data folder takes `bytes` more and the saves. When the disk cannot tell, the
+// run goes on, and a write that fails on a full disk still says so.
+bool HasRoomFor(std::uint64_t bytes) {
+  const std::optional<std::uint64_t> free = Device::FreeBytes();
+  if (!free || *free >= bytes + kRoomForSaves) return true;
+  Log::Warning("{:.2f} MB are free, too few for the {:.2f} MB to download and the saves", Megabytes(*free),
+               Megabytes(bytes));
+  return false;
+}
 
 // Nothing when the request brought exactly that bundle.
 std::optional<Failed> FaultOf(const HttpRequest& request, const AssetBundleInfo& bundle) {
@@ -87,11 +109,7 @@ void AssetBundleMgr::CreateDownloadList(const AssetBundleData& serverBundleData)
   }
 }
 
-float AssetBundleMgr::CalculateDownloadSize() const {
-  std::uint64_t bytes = 0;
-  for (const AssetBundleInfo& bundle : needDownloadList) bytes += bundle.fileSize;
-  return Megabytes(bytes);
-}
+float AssetBundleMgr::CalculateDownloadSize() const { return Megabytes(BytesOf(needDownloadList)); }
 
 void AssetBundleMgr::DownloadBundle() {
   if (!needDownloadList.empty() && !isDownloading) StartRoutine(DownloadAll());
@@ -147,7 +165,13 @@ Routine AssetBundleMgr::DownloadAll() {
   failure_.reset();
   fileSizeDownloadSucess = 0;
   const std::vector<AssetBundleInfo> bundles = needDownloadList;
-  for (std::size_t i = 0; i < bundles.size() && !failure_; ++i) co_await Download(bundles[i]);
+  for (std::size_t i = 0; i < bundles.size() && !failure_; ++i) {
+    if (!HasRoomFor(BytesOf(std::span(bundles).subspan(i)))) {
+      failure_ = Failed::NOT_ENOUGH_SPACE;
+    } else {
+      co_await Download(bundles[i]);
+    }
+  }
   isDownloading = false;
   if (failure_) Game::Instance().OnDLCError(*failure_);
 }
@@ -162,7 +186,7 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
     co_return;
   }
   {
-    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, &*draft);
+    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, &*draft, bundle.fileSize);
     do {
       fileSizeDownloading = request.BytesReceived();
       co_await NextFrame();

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/device/Device.h"
 #include "support/EngineTest.h"
 
@@ -25,6 +27,26 @@ TEST_F(DeviceTest, SettingsTakeThePlaceOfWhatIsDetected) {
   using namespace std::chrono;
   Step(1, 13 * 3600);
   EXPECT_TRUE(Device::Now() == sys_days(2030y / 2 / 2) + 1h);
+}
+
+TEST_F(DeviceTest, TheFreeBytesAreThoseOfTheDataFoldersDiskUnlessASettingGivesThem) {
+  namespace fs = std::filesystem;
+  fs::create_directories(options.dataFolder);
+  // The disk may change between the readings, so the game's one lies between two of the library's.
+  const std::uintmax_t before = fs::space(options.dataFolder).available;
+  const std::optional<std::uint64_t> measured = Device::FreeBytes();
+  const std::uintmax_t after = fs::space(options.dataFolder).available;
+  ASSERT_TRUE(measured);
+  EXPECT_GE(*measured, std::min(before, after));
+  EXPECT_LE(*measured, std::max(before, after));
+
+  options.settings = {{"free_bytes", "12345"}};
+  Relaunch();
+  EXPECT_EQ(Device::FreeBytes(), 12345);
+  options.settings = {};
+  options.dataFolder = folder / "missing";
+  Relaunch();
+  EXPECT_EQ(Device::FreeBytes(), std::nullopt);
 }
 
 TEST(SystemLanguageTest, IsReadFromANameOrALocale) {
