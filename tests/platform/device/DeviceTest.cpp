@@ -44,8 +44,9 @@ TEST_F(DeviceTest, TheFreeBytesAreThoseOfTheDataFoldersDiskUnlessASettingGivesTh
   Relaunch();
   EXPECT_EQ(Device::FreeBytes(), 12345);
   options.settings = {};
-  options.dataFolder = folder / "missing";
   Relaunch();
+  // Gone while the game runs, as a removed card would be.
+  fs::remove_all(options.dataFolder);
   EXPECT_EQ(Device::FreeBytes(), std::nullopt);
 }
 
