@@ -22,6 +22,7 @@ void MeasureSync(const DriveOptions& options, Figures& figures);
 void MeasureAllocations(const DriveOptions& options, Figures& figures);
 void MeasureSpeed(const DriveOptions& options, Figures& figures);
 void MeasureParsing(const DriveOptions& options, Figures& figures);
+void MeasureSaves(const DriveOptions& options, Figures& figures);
 
 // The sample that this share of all do not exceed. Throws DriveError when there are none.
 double Percentile(std::vector<double> samples, double share);

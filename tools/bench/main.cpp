@@ -20,6 +20,7 @@ int Main(int argc, char** argv) {
   const Measurement measurements[] = {
       {"loading", MeasureLoading},         {"frames", MeasureFrames}, {"sync", MeasureSync},
       {"allocations", MeasureAllocations}, {"speed", MeasureSpeed},   {"parsing", MeasureParsing},
+      {"saves", MeasureSaves},
   };
 
   std::vector<std::string> names, chosen;

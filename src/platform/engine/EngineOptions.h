@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,10 @@ struct EngineOptions {
   // The `--set key=value` pairs.
   StringMap<std::string> settings;
 
-  // Whether a save waits until the disk holds it. Runs on the virtual clock skip the waits: they are
-  // tests and tools, which no power cut can cost a career.
-  bool WaitsForDisk() const { return !virtualClock; }
+  // Whether a save waits until the disk holds it: by default only off the virtual clock, since runs on
+  // it are tests and tools, which no power cut can cost a career. The bench measures the waits there.
+  std::optional<bool> waitForDisk;
+  bool WaitsForDisk() const { return waitForDisk.value_or(!virtualClock); }
 
   std::string Setting(std::string_view key, std::string_view otherwise = "") const {
     const auto found = settings.find(key);
