@@ -22,25 +22,6 @@ bool Exists(const fs::path& file) {
   return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
-std::string AsideName(const fs::path& file, int number) {
-  return fmt::format("{}.damaged-{}", file.string(), number);
-}
-
-// Renames the file (a link itself, not what it points to) and its journal out of the way.
-bool SetAside(const fs::path& file) {
-  std::error_code error;
-  for (int number = 1; !error; ++number) {
-    const std::string aside = AsideName(file, number);
-    if (Exists(aside)) continue;
-    fs::rename(file, aside, error);
-    if (error) break;
-    // Its journal, if it has one, must not be played back into the next store.
-    fs::rename(file.string() + "-journal", aside + "-journal", error);
-    return true;
-  }
-  return false;
-}
-
 enum class Outcome { Read, SetAside, OutOfReach };
 
 // A damaged file is set aside, to be replaced; one that cannot be set aside counts as out of reach.
@@ -50,7 +31,7 @@ Outcome ReadOrSetAside(const fs::path& file, StoreRows& rows) {
     return Outcome::Read;
   } catch (const StoreError& error) {
     Log::Error("{}", error.what());
-    return error.damaged && SetAside(file) ? Outcome::SetAside : Outcome::OutOfReach;
+    return error.damaged && SetAsideStoreFile(file) ? Outcome::SetAside : Outcome::OutOfReach;
   }
 }
 
@@ -144,7 +125,7 @@ void KeyValueStore::Load() {
     const Outcome outcome = ReadOrSetAside(file, values_);
     if (outcome == Outcome::Read) return;
     unread_ = outcome == Outcome::OutOfReach;
-  } else if (!Exists(AsideName(file, 1))) {
+  } else if (!Exists(StoreAsideName(file, 1))) {
     return;  // new, or deleted on purpose; otherwise the last run set it aside and could not replace it
   }
 
@@ -212,7 +193,7 @@ bool KeyValueStore::Flush() {
   } catch (const StoreError& error) {
     Log::Error("not saved: {}", error.what());
     // Damaged during this run: all its values are in memory, so the next save makes it anew.
-    if (error.damaged) SetAside(file);
+    if (error.damaged) SetAsideStoreFile(file);
     return false;
   }
   changed_ = false;
@@ -278,7 +259,7 @@ bool KeyValueStore::SpareMayFollow(const Rows& rows) {
   return true;
 }
 
-// A damaged spare, or something else in its place, is removed and made anew.
+// A damaged spare, or something else in its place, is set aside and made anew.
 void KeyValueStore::WriteSpare(const Rows& rows) {
   const fs::path file = fs::path(folder_) / kSpare;
   spare_.reset();
@@ -289,8 +270,7 @@ void KeyValueStore::WriteSpare(const Rows& rows) {
       return;
     } catch (const StoreError& error) {
       Log::Warning("{}", error.what());
-      std::error_code removed;
-      if (!error.damaged || !fs::remove(file, removed)) return;
+      if (!error.damaged || !SetAsideStoreFile(file)) return;
     }
   }
 }

@@ -1,9 +1,16 @@
 #include "platform/device/StoreFile.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/device/StoreVfs.h"
 #include "platform/engine/Log.h"
 
 namespace zarvo {
@@ -14,37 +21,116 @@ namespace fs = std::filesystem;
 // How long to wait for another program that has the store open.
 constexpr int kBusyMilliseconds = 500;
 
+// The last bytes of a journal that names a super-journal: the name, its length and checksum as
+// 32-bit numbers, and the journal's magic.
+constexpr std::array<unsigned char, 8> kJournalMagic = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+constexpr std::size_t kSuperJournalTail = 16;
+
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-// The file and its journal must be regular files of their own (or absent): SQLite would follow a
-// link and write a save, or play a journal back, wherever it points.
-void CheckPlace(const fs::path& file) {
-  for (const fs::path& own : {file, fs::path(file.string() + "-journal")}) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(own, error);
-    if (error || status.type() == fs::file_type::not_found) continue;
-    if (status.type() != fs::file_type::regular) {
-      throw StoreError(own.string(), "it is no regular file, so it is not opened", /*damaged=*/true);
-    }
-  }
+fs::path JournalOf(const fs::path& file) { return file.string() + "-journal"; }
+
+// A file that cannot be looked at counts as there. A link counts, whatever it points to.
+bool Exists(const fs::path& file) {
   std::error_code error;
+  return fs::symlink_status(file, error).type() != fs::file_type::not_found;
+}
+
+// Renames the file itself, whatever it is, to the first StoreAsideName that is free with its journal.
+std::optional<fs::path> MoveAside(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    const fs::path aside = StoreAsideName(file, number);
+    if (Exists(aside) || Exists(JournalOf(aside))) continue;
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+  }
+}
+
+// The closing bytes of a regular file, opened so that nothing planted can block or redirect it.
+// Nothing when it cannot be read.
+std::optional<std::array<unsigned char, kSuperJournalTail>> TailOf(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  std::array<unsigned char, kSuperJournalTail> tail{};
+  struct stat status {};
+  const bool read =
+      fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+      status.st_size >= static_cast<off_t>(tail.size()) &&
+      pread(descriptor, tail.data(), tail.size(), status.st_size - static_cast<off_t>(tail.size())) ==
+          static_cast<ssize_t>(tail.size());
+  close(descriptor);
+  return read ? std::optional(tail) : std::nullopt;
+}
+
+std::uint32_t BigEndian(const unsigned char* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+         bytes[3];
+}
+
+// Why the journal is none that the game wrote, or nothing when SQLite may play it back. The game's
+// transactions are over one file, so its journals never name a super-journal.
+std::optional<std::string> JournalFault(const fs::path& journal) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(journal, error);
+  if (error || status.type() == fs::file_type::not_found) return std::nullopt;
+  if (status.type() != fs::file_type::regular) return "it is no regular file";
+  const std::uintmax_t bytes = fs::file_size(journal, error);
+  if (error) return std::nullopt;
+  if (bytes > kStoreJournalBytes) {
+    return fmt::format("{} bytes is more than a journal of a store can hold ({})", bytes, kStoreJournalBytes);
+  }
+  const auto tail = TailOf(journal);
+  if (!tail || !std::equal(kJournalMagic.begin(), kJournalMagic.end(), tail->begin() + 8)) {
+    return std::nullopt;
+  }
+  const std::uint32_t nameBytes = BigEndian(tail->data());
+  if (nameBytes > 0 && nameBytes <= bytes - kSuperJournalTail) return "it names a super-journal";
+  return std::nullopt;
+}
+
+// A journal that the game did not write is moved out of SQLite's sight, and the store is read as its
+// last commit left it.
+void SetAsideForeignJournal(const fs::path& file) {
+  const fs::path journal = JournalOf(file);
+  const std::optional<std::string> fault = JournalFault(journal);
+  if (!fault) return;
+  const std::optional<fs::path> aside = MoveAside(journal);
+  if (!aside) {
+    throw StoreError(journal.string(), fmt::format("{}, and it cannot be set aside", *fault));
+  }
+  Log::Warning("{}: {}, so it is set aside as {}", journal.string(), *fault, aside->filename().string());
+}
+
+// The file must be a regular file of its own (or absent): SQLite would follow a link and write a
+// save, or block for ever on opening a pipe.
+void CheckPlace(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(file, error);
+  if (!error && status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular) {
+    throw StoreError(file.string(), "it is no regular file, so it is not opened", /*damaged=*/true);
+  }
   const std::uintmax_t bytes = fs::file_size(file, error);
   if (!error && bytes > kStoreFileBytes) {
     throw StoreError(file.string(),
                      fmt::format("{} bytes is more than a store can hold ({})", bytes, kStoreFileBytes),
                      /*damaged=*/true);
   }
+  SetAsideForeignJournal(file);
 }
 
 // Closing it rolls an open transaction back.
 class Connection {
  public:
-  Connection(const fs::path& file, int flags) : file_(file) {
+  Connection(const fs::path& file, int flags) : file_(file), vfs_(file) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOFOLLOW, vfs_.Name());
     database_.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    // Sorting and statement journals stay in memory: the VFS opens no file but the store's.
+    Run("PRAGMA temp_store = MEMORY");
   }
 
   void Run(const char* sql) { Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -67,6 +153,7 @@ class Connection {
   }
 
   std::string file_;
+  StoreVfs vfs_;  // outlives the connection
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, sqlite3_close};
 };
 
@@ -127,6 +214,19 @@ void WriteStoreFile(const fs::path& file, const StoreRows& rows, bool durable) {
     sqlite3_reset(insert.get());
   }
   connection.Run("COMMIT");
+}
+
+fs::path StoreAsideName(const fs::path& file, int number) {
+  return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
+bool SetAsideStoreFile(const fs::path& file) {
+  const std::optional<fs::path> aside = MoveAside(file);
+  if (!aside) return false;
+  // Its journal, if it has one, must not be played back into the next store.
+  std::error_code error;
+  if (Exists(JournalOf(file))) fs::rename(JournalOf(file), JournalOf(*aside), error);
+  return true;
 }
 
 }  // namespace zarvo
