@@ -144,6 +144,14 @@ class Connection {
   // True while there is another row.
   bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
 
+  // The first column of the only row.
+  std::int64_t Number(const char* sql) {
+    const Statement statement = Prepare(sql);
+    return Step(statement) ? sqlite3_column_int64(statement.get(), 0) : 0;
+  }
+
+  [[noreturn]] void Refuse(const std::string& what) const { throw StoreError(file_, what); }
+
  private:
   int Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
@@ -196,6 +204,13 @@ StoreRows ReadStoreFile(const fs::path& file) {
 }
 
 void WriteStoreFile(const fs::path& file, const StoreRows& rows, bool durable) {
+  for (const auto& [key, value] : rows) {
+    if (key.size() > kStoreValueBytes || value.size() > kStoreValueBytes) {
+      throw StoreError(file.string(),
+                       fmt::format("the row \"{}\" holds more than a store's reader takes ({} bytes)",
+                                   key.substr(0, 64), kStoreValueBytes));
+    }
+  }
   std::error_code seenOnOpening;
   fs::create_directories(file.parent_path(), seenOnOpening);
   CheckPlace(file);
@@ -212,6 +227,12 @@ void WriteStoreFile(const fs::path& file, const StoreRows& rows, bool durable) {
     sqlite3_bind_text(insert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     connection.Step(insert);
     sqlite3_reset(insert.get());
+  }
+  // The size that the file has once committed; closing the connection rolls the transaction back.
+  const std::int64_t bytes = connection.Number("PRAGMA page_count") * connection.Number("PRAGMA page_size");
+  if (bytes > static_cast<std::int64_t>(kStoreFileBytes)) {
+    connection.Refuse(
+        fmt::format("{} bytes would be more than a store can hold ({})", bytes, kStoreFileBytes));
   }
   connection.Run("COMMIT");
 }

@@ -41,7 +41,9 @@ struct StoreError : ContentError {
 // damaged.
 StoreRows ReadStoreFile(const std::filesystem::path& file);
 // Replaces all rows in one transaction, with a rollback journal. A durable write returns only once
-// the disk has them (synchronous = FULL); otherwise it leaves that to the system.
+// the disk has them (synchronous = FULL); otherwise it leaves that to the system. Rows that a reader
+// would refuse (a key or value over kStoreValueBytes, a file over kStoreFileBytes) are not written,
+// and the file keeps the save before; that StoreError is not `damaged`.
 void WriteStoreFile(const std::filesystem::path& file, const StoreRows& rows, bool durable);
 
 // The name that the `number`th damaged copy of a file is set aside under: "<file>.damaged-<n>".

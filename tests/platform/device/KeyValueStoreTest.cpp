@@ -186,9 +186,12 @@ TEST_F(KeyValueStoreTest, ALinkInPlaceOfAStoreFileIsNeitherReadNorWrittenThrough
 
 TEST_F(KeyValueStoreTest, AValueOrAFileOverItsCapIsRefusedAndPlayGoesOnWithTheRest) {
   engine.reset();
-  StoreRows rows = ReadStoreFile(file);
-  rows["huge"] = std::string(kStoreValueBytes + 1, 'x');
-  WriteStoreFile(file, rows, /*durable=*/false);
+  {
+    // Another program, which the game's own writer does not bind.
+    StoreLock other(file);
+    other.Run(fmt::format("INSERT INTO prefs VALUES ('huge', replace(hex(zeroblob({})), '0', 'x') || 'x')",
+                          kStoreValueBytes / 2));
+  }
   Relaunch();
   EXPECT_EQ(KeyValueStore::GetString("name"), "first");
   EXPECT_EQ(KeyValueStore::GetString("huge", "absent"), "");

@@ -232,6 +232,34 @@ TEST_F(StoreFileTest, AHalfWrittenSaveOfTheGamesOwnIsRolledBack) {
   EXPECT_EQ(ReadStoreFile(store), (StoreRows{{"name", "first"}}));
 }
 
+TEST_F(StoreFileTest, NoFileGrowsPastWhatItsReaderTakesAndTheSaveBeforeStays) {
+  const StoreRows before = ReadStoreFile(store);
+  StoreRows tooMany;
+  for (int row = 0; tooMany.size() * kStoreValueBytes <= kStoreFileBytes; ++row) {
+    tooMany.emplace(fmt::format("row {}", row), std::string(kStoreValueBytes, 'z'));
+  }
+  const struct {
+    const char* what;
+    StoreRows rows;
+  } kTooLarge[] = {
+      {"a file over the cap", tooMany},
+      {"a value over the cap", {{"name", std::string(kStoreValueBytes + 1, 'v')}}},
+      {"a key over the cap", {{std::string(kStoreValueBytes + 1, 'k'), "v"}}},
+  };
+  for (const bool durable : {true, false}) {
+    for (const auto& [what, rows] : kTooLarge) {
+      try {
+        WriteStoreFile(store, rows, durable);
+        ADD_FAILURE() << what << " is written";
+      } catch (const StoreError& error) {
+        EXPECT_FALSE(error.damaged) << what;
+      }
+      EXPECT_EQ(ReadStoreFile(store), before) << what;
+      EXPECT_LE(fs::file_size(store), kStoreFileBytes) << what;
+    }
+  }
+}
+
 TEST(StoreVfsTest, ReachesNoFileButTheStoreAndItsJournal) {
   const TempFolder folder;
   const fs::path store = folder / "store.db";
