@@ -150,6 +150,20 @@ class Connection {
     return Step(statement) ? sqlite3_column_int64(statement.get(), 0) : 0;
   }
 
+  // The text or blob in a cell, read only when it holds at most kStoreValueBytes; nothing otherwise.
+  // Its size is known before any of its bytes are read.
+  std::optional<std::string> Cell(const char* column, std::int64_t row, std::size_t& bytes) {
+    sqlite3_blob* opened = nullptr;
+    const int result = sqlite3_blob_open(database_.get(), "main", "prefs", column, row, /*flags=*/0, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, sqlite3_blob_close);
+    Check(result);
+    bytes = static_cast<std::size_t>(sqlite3_blob_bytes(opened));
+    if (bytes > kStoreValueBytes) return std::nullopt;
+    std::string cell(bytes, '\0');
+    Check(sqlite3_blob_read(opened, cell.data(), static_cast<int>(bytes), 0));
+    return cell;
+  }
+
   [[noreturn]] void Refuse(const std::string& what) const { throw StoreError(file_, what); }
 
  private:
@@ -170,10 +184,6 @@ std::string Column(const Statement& row, int column) {
   return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
 }
 
-std::size_t Bytes(const Statement& row, int column) {
-  return static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column));
-}
-
 }  // namespace
 
 StoreRows ReadStoreFile(const fs::path& file) {
@@ -185,20 +195,29 @@ StoreRows ReadStoreFile(const fs::path& file) {
     throw StoreError(file.string(), "the database is damaged", /*damaged=*/true);
   }
 
+  // typeof() leaves a cell's bytes unread. Text or bytes are read through Cell, once their size
+  // passes; a number or NULL, small by nature, comes with the row.
+  const Statement select = connection.Prepare(
+      "SELECT rowid,"
+      " typeof(key) IN ('text', 'blob'), iif(typeof(key) IN ('text', 'blob'), NULL, key),"
+      " typeof(value) IN ('text', 'blob'), iif(typeof(value) IN ('text', 'blob'), NULL, value)"
+      " FROM prefs");
   StoreRows rows;
-  const Statement select = connection.Prepare("SELECT key, value FROM prefs");
   while (connection.Step(select)) {
-    if (Bytes(select, 0) > kStoreValueBytes) {
-      Log::Error("{}: a key of {} bytes is refused", file.string(), Bytes(select, 0));
+    const std::int64_t row = sqlite3_column_int64(select.get(), 0);
+    std::size_t bytes = 0;
+    const auto cell = [&](const char* column, int at) {
+      return sqlite3_column_int(select.get(), at) ? connection.Cell(column, row, bytes)
+                                                  : Column(select, at + 1);
+    };
+    const std::optional<std::string> key = cell("key", 1);
+    if (!key) {
+      Log::Error("{}: a key of {} bytes is refused", file.string(), bytes);
       continue;
     }
-    std::string& value = rows[Column(select, 0)];
-    if (Bytes(select, 1) <= kStoreValueBytes) {
-      value = Column(select, 1);
-    } else {
-      Log::Error("{}: the value of \"{}\", {} bytes, is refused", file.string(), Column(select, 0),
-                 Bytes(select, 1));
-    }
+    const std::optional<std::string> value = cell("value", 3);
+    if (!value) Log::Error("{}: the value of \"{}\", {} bytes, is refused", file.string(), *key, bytes);
+    rows[*key] = value.value_or("");
   }
   return rows;
 }

@@ -38,7 +38,7 @@ struct StoreError : ContentError {
 // file.
 //
 // A value over kStoreValueBytes is logged and read as empty text, so that its record counts as
-// damaged.
+// damaged; its bytes are never read.
 StoreRows ReadStoreFile(const std::filesystem::path& file);
 // Replaces all rows in one transaction, with a rollback journal. A durable write returns only once
 // the disk has them (synchronous = FULL); otherwise it leaves that to the system. Rows that a reader

@@ -260,6 +260,22 @@ TEST_F(StoreFileTest, NoFileGrowsPastWhatItsReaderTakesAndTheSaveBeforeStays) {
   }
 }
 
+TEST_F(StoreFileTest, AnOversizedValueIsNeverLoaded) {
+  constexpr int kValueBytes = 12 << 20;
+  {
+    StoreLock other(store);
+    other.Run(fmt::format("INSERT INTO prefs VALUES ('huge', replace(hex(zeroblob({})), '0', 'x'))",
+                          kValueBytes / 2));
+  }
+  const sqlite3_int64 used = sqlite3_memory_used();
+  sqlite3_memory_highwater(/*resetFlag=*/1);
+  const StoreRows rows = ReadStoreFile(store);
+  EXPECT_EQ(rows.at("huge"), "");
+  EXPECT_EQ(rows.at("name"), "first");
+  // SQLite's page cache takes about 2 MB of its own.
+  EXPECT_LT(sqlite3_memory_highwater(/*resetFlag=*/0) - used, kValueBytes / 4);
+}
+
 TEST(StoreVfsTest, ReachesNoFileButTheStoreAndItsJournal) {
   const TempFolder folder;
   const fs::path store = folder / "store.db";
