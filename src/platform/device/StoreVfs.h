@@ -1,9 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-
-#include <sqlite3.h>
+#include <memory>
 
 namespace zarvo {
 
@@ -20,18 +18,12 @@ class StoreVfs {
   StoreVfs& operator=(const StoreVfs&) = delete;
 
   // The name to open the store with.
-  const char* Name() const { return name_.c_str(); }
+  const char* Name() const;
+
+  struct State;
 
  private:
-  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags);
-  static int Delete(sqlite3_vfs* vfs, const char* name, int syncFolder);
-  static int Access(sqlite3_vfs* vfs, const char* name, int flags, int* result);
-
-  sqlite3_vfs* base_;
-  sqlite3_vfs vfs_{};
-  std::string name_;
-  std::string store_;    // as SQLite names it, after xFullPathname
-  std::string journal_;  // the store's name and "-journal"
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace zarvo
