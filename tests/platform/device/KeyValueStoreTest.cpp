@@ -189,8 +189,7 @@ TEST_F(KeyValueStoreTest, AValueOrAFileOverItsCapIsRefusedAndPlayGoesOnWithTheRe
   {
     // Another program, which the game's own writer does not bind.
     StoreLock other(file);
-    other.Run(fmt::format("INSERT INTO prefs VALUES ('huge', replace(hex(zeroblob({})), '0', 'x') || 'x')",
-                          kStoreValueBytes / 2));
+    other.Set("huge", std::string(kStoreValueBytes + 1, 'x'));
   }
   Relaunch();
   EXPECT_EQ(KeyValueStore::GetString("name"), "first");

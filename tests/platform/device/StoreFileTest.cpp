@@ -213,8 +213,7 @@ TEST_F(StoreFileTest, AHalfWrittenSaveOfTheGamesOwnIsRolledBack) {
     writer.Run("PRAGMA cache_size = 1");
     writer.Run("UPDATE prefs SET value = 'half' WHERE key = 'name'");
     for (int row = 0; row < 64; ++row) {
-      writer.Run(
-          fmt::format("INSERT INTO prefs VALUES ('row {}', replace(hex(zeroblob(2000)), '0', 'y'))", row));
+      writer.Set(fmt::format("row {}", row), std::string(4000, 'y'));
     }
     engine.reset();
     fs::copy_file(writing, store, fs::copy_options::overwrite_existing);
@@ -264,8 +263,7 @@ TEST_F(StoreFileTest, AnOversizedValueIsNeverLoaded) {
   constexpr int kValueBytes = 12 << 20;
   {
     StoreLock other(store);
-    other.Run(fmt::format("INSERT INTO prefs VALUES ('huge', replace(hex(zeroblob({})), '0', 'x'))",
-                          kValueBytes / 2));
+    other.Set("huge", std::string(kValueBytes, 'x'));
   }
   const sqlite3_int64 used = sqlite3_memory_used();
   sqlite3_memory_highwater(/*resetFlag=*/1);
