@@ -122,7 +122,7 @@ class StoreFileTest : public EngineTest {
     WriteFile(outside, "kept");
   }
 
-  // Every name in the data folder that begins with `file`'s, once it is set aside.
+  // How many copies of `of` are set aside in the data folder, as "<of>.damaged-<n>".
   int AsideCount(const fs::path& of) const {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(folder / "data")) {
@@ -131,10 +131,12 @@ class StoreFileTest : public EngineTest {
     return count;
   }
 
+  // Clears what the cases before set aside, so that each case finds its own as the first.
   void RemoveAside() const {
     for (const auto& entry : fs::directory_iterator(folder / "data")) {
-      if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
         fs::remove_all(entry.path());
+      }
     }
   }
 
