@@ -20,4 +20,15 @@ void StoreLock::Run(const std::string& sql) {
       << sql << ": " << sqlite3_errmsg(database_);
 }
 
+void StoreLock::Set(const std::string& key, const std::string& value) {
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(
+      sqlite3_prepare_v2(database_, "INSERT OR REPLACE INTO prefs VALUES (?, ?)", -1, &statement, nullptr),
+      SQLITE_OK);
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << key << ": " << sqlite3_errmsg(database_);
+  sqlite3_finalize(statement);
+}
+
 }  // namespace zarvo

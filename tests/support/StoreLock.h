@@ -18,6 +18,8 @@ class StoreLock {
 
   // Runs SQL inside the locked transaction.
   void Run(const std::string& sql);
+  // Writes a row as another program may, of any size.
+  void Set(const std::string& key, const std::string& value);
 
  private:
   sqlite3* database_ = nullptr;

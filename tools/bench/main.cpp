@@ -18,8 +18,9 @@ struct Measurement {
 int Main(int argc, char** argv) {
   // Loading comes first, since it times the first picture from the launch of the process.
   const Measurement measurements[] = {
-      {"loading", MeasureLoading},         {"frames", MeasureFrames}, {"sync", MeasureSync},
-      {"allocations", MeasureAllocations}, {"speed", MeasureSpeed},   {"parsing", MeasureParsing},
+      {"loading", MeasureLoading}, {"frames", MeasureFrames},
+      {"sync", MeasureSync},       {"allocations", MeasureAllocations},
+      {"speed", MeasureSpeed},     {"parsing", MeasureParsing},
       {"saves", MeasureSaves},
   };
 

@@ -23,31 +23,6 @@ using Keys = std::set<std::string, std::less<>>;
 constexpr std::string_view kStore = "store.db";
 constexpr std::string_view kSpare = "store-spare.db";
 
-// A file that cannot be looked at counts as there. A link counts, whatever it points to.
-bool Exists(const fs::path& file) {
-  std::error_code error;
-  return fs::symlink_status(file, error).type() != fs::file_type::not_found;
-}
-
-std::string AsideName(const fs::path& file, int number) {
-  return fmt::format("{}.damaged-{}", file.string(), number);
-}
-
-// Renames the file (a link itself, not what it points to) and its journal out of the way.
-bool SetAsideFile(const fs::path& file) {
-  std::error_code error;
-  for (int number = 1; !error; ++number) {
-    const std::string aside = AsideName(file, number);
-    if (Exists(aside)) continue;
-    fs::rename(file, aside, error);
-    if (error) break;
-    // Its journal, if it has one, must not be played back into the next store.
-    fs::rename(file.string() + "-journal", aside + "-journal", error);
-    return true;
-  }
-  return false;
-}
-
 // What a file held when it was read. A damaged one is set aside, to be replaced; one that cannot be set
 // aside counts as out of reach (locked by another program, not readable yet).
 struct FileRead {
@@ -59,12 +34,12 @@ struct FileRead {
 };
 
 FileRead ReadOrSetAside(const fs::path& file) {
-  if (!Exists(file)) return {FileRead::Missing, {}};
+  if (!StoreFileExists(file)) return {FileRead::Missing, {}};
   try {
     return {FileRead::Read, ReadStoreFile(file)};
   } catch (const StoreError& error) {
     Log::Error("{}", error.what());
-    return {error.damaged && SetAsideFile(file) ? FileRead::SetAside : FileRead::OutOfReach, {}};
+    return {error.damaged && SetAsideStoreFile(file) ? FileRead::SetAside : FileRead::OutOfReach, {}};
   }
 }
 
@@ -166,7 +141,7 @@ struct KeyValueStore::Writer {
     } catch (const StoreError& error) {
       Log::Error("not saved: {}", error.what());
       // Damaged during this run: all its values are in memory, so the next save makes it anew.
-      if (error.damaged) SetAsideFile(store_);
+      if (error.damaged) SetAsideStoreFile(store_);
       return false;
     }
     storeRead_ = true;
@@ -181,7 +156,7 @@ struct KeyValueStore::Writer {
       writtenToSpare_ = Mine(std::move(forSpare), keptInSpare);
     } catch (const StoreError& error) {
       Log::Warning("{}", error.what());
-      if (error.damaged) SetAsideFile(spare_);
+      if (error.damaged) SetAsideStoreFile(spare_);
     }
     return true;
   }
@@ -328,7 +303,7 @@ void KeyValueStore::Open() {
   const EngineOptions& options = Global<EngineOptions>();
   const fs::path folder = options.dataFolder;
   const fs::path file = folder / kStore;
-  const bool setAsideBefore = Exists(AsideName(file, 1));
+  const bool setAsideBefore = StoreFileExists(StoreAsideName(file, 1));
   const FileRead store = ReadOrSetAside(file);
   spare_ = ReadOrSetAside(folder / kSpare).Known();
   switch (store.outcome) {

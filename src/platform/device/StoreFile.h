@@ -17,6 +17,9 @@ using StoreRows = std::map<std::string, std::string, std::less<>>;
 inline constexpr std::uintmax_t kStoreFileBytes = 16 << 20;
 // A key or value larger than this is refused as damaged; the other rows are read.
 inline constexpr std::size_t kStoreValueBytes = 256 << 10;
+// A rollback journal holds at most the pages of a store as large as kStoreFileBytes, each with a few
+// bytes of its own, and its headers; one larger than this is none that the game wrote.
+inline constexpr std::uintmax_t kStoreJournalBytes = 2 * kStoreFileBytes;
 
 struct StoreError : ContentError {
   StoreError(std::string_view file, std::string_view what, bool damaged = false)
@@ -27,11 +30,30 @@ struct StoreError : ContentError {
   bool damaged;
 };
 
-// Both throw StoreError, and refuse a store file or journal that is a symbolic link. A value over
-// kStoreValueBytes is logged and read as empty text, so that its record counts as damaged.
+// Both throw StoreError, and refuse as damaged a store file that is no regular file (a link, a folder,
+// a pipe) or is larger than kStoreFileBytes. A journal that the game did not write (no regular file,
+// larger than kStoreJournalBytes, or naming a super-journal) is renamed to "<journal>.damaged-<n>" and
+// the store is read without it; one that cannot be moved makes the store out of reach. SQLite reaches
+// no file but the store and its journal. Either may be called on any thread, one call at a time for a
+// file.
+//
+// A value over kStoreValueBytes is logged and read as empty text, so that its record counts as
+// damaged; its bytes are never read.
 StoreRows ReadStoreFile(const std::filesystem::path& file);
 // Replaces all rows in one transaction, with a rollback journal. A durable write returns only once
-// the disk has them (synchronous = FULL); otherwise it leaves that to the system.
+// the disk has them (synchronous = FULL); otherwise it leaves that to the system. Rows that a reader
+// would refuse (a key or value over kStoreValueBytes, a file over kStoreFileBytes) are not written,
+// and the file keeps the save before; that StoreError is not `damaged`.
 void WriteStoreFile(const std::filesystem::path& file, const StoreRows& rows, bool durable);
+
+// Whether there is anything under that name. A file that cannot be looked at counts as there, and a
+// link counts, whatever it points to.
+bool StoreFileExists(const std::filesystem::path& file);
+// The name that the `number`th damaged copy of a file is set aside under: "<file>.damaged-<n>".
+std::filesystem::path StoreAsideName(const std::filesystem::path& file, int number);
+// Renames a damaged store file (a link, folder or pipe itself, never what it points to) to the first
+// free StoreAsideName, and its journal with it, so that the next write makes a new one. False when it
+// cannot be moved.
+bool SetAsideStoreFile(const std::filesystem::path& file);
 
 }  // namespace zarvo

@@ -299,7 +299,12 @@ TEST_F(SaveTest, AProfileOverTheStoresCapCountsAsDamaged) {
   Boot();
   Profile().Coin() = 777;
   Profile().Save();
-  Damage(store, [](StoreRows& rows) { rows["profiles"] = std::string(kStoreValueBytes + 1, 'A'); });
+  engine.reset();
+  {
+    // Another program, which the game's own writer does not bind.
+    StoreLock other(store);
+    other.Set("profiles", std::string(kStoreValueBytes + 1, 'A'));
+  }
   Reboot();
   EXPECT_EQ(Profile().Coin(), 777);
   EXPECT_THAT(log, testing::Contains(testing::HasSubstr(

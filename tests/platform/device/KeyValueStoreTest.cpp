@@ -1,7 +1,6 @@
 #include <csignal>
 #include <functional>
 
-#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "platform/base/Files.h"
@@ -9,6 +8,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/StoreFile.h"
 #include "support/EngineTest.h"
+#include "support/SlowDisk.h"
 #include "support/StoreLock.h"
 
 namespace zarvo {
@@ -27,108 +27,6 @@ class KeyValueStoreTest : public EngineTest {
 
   const std::filesystem::path file = folder / "data/store.db";
   const std::filesystem::path spare = folder / "data/store-spare.db";
-};
-
-// Counts the syncs that SQLite asks of the disk, by file name, while it is the default way to files.
-class SyncCount {
- public:
-  SyncCount() : real_(sqlite3_vfs_find(nullptr)) {
-    counting_ = *real_;
-    counting_.zName = "counting";
-    counting_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-    counting_.pAppData = this;
-    counting_.xOpen = Open;
-    sqlite3_vfs_register(&counting_, /*makeDflt=*/1);
-  }
-  ~SyncCount() {
-    sqlite3_vfs_unregister(&counting_);
-    sqlite3_vfs_register(real_, /*makeDflt=*/1);
-  }
-  SyncCount(const SyncCount&) = delete;
-  SyncCount& operator=(const SyncCount&) = delete;
-
-  int Of(const std::string& name) const {
-    const auto found = syncs_.find(name);
-    return found != syncs_.end() ? found->second : 0;
-  }
-
- private:
-  struct File {
-    sqlite3_file base;
-    SyncCount* owner;
-    std::string name;
-    sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-  };
-  static File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
-  static sqlite3_file* Real(sqlite3_file* file) { return Of(file).Real(); }
-
-  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int flags, int* outFlags) {
-    auto* self = static_cast<SyncCount*>(vfs->pAppData);
-    File* file =
-        new (opened) File{{nullptr}, self, name ? std::filesystem::path(name).filename().string() : ""};
-    const int result = self->real_->xOpen(self->real_, name, file->Real(), flags, outFlags);
-    if (result != SQLITE_OK || !file->Real()->pMethods) {
-      file->~File();
-      opened->pMethods = nullptr;
-      return result;
-    }
-    self->methods_ = *file->Real()->pMethods;
-    self->methods_.xClose = [](sqlite3_file* f) {
-      const int closed = Real(f)->pMethods->xClose(Real(f));
-      Of(f).~File();
-      return closed;
-    };
-    self->methods_.xSync = [](sqlite3_file* f, int syncFlags) {
-      ++Of(f).owner->syncs_[Of(f).name];
-      return Real(f)->pMethods->xSync(Real(f), syncFlags);
-    };
-    Forward(self->methods_);
-    file->base.pMethods = &self->methods_;
-    return result;
-  }
-
-  // Every other method passes the real file on.
-  static void Forward(sqlite3_io_methods& m) {
-    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-      return Real(f)->pMethods->xRead(Real(f), b, n, o);
-    };
-    m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-      return Real(f)->pMethods->xWrite(Real(f), b, n, o);
-    };
-    m.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) { return Real(f)->pMethods->xTruncate(Real(f), s); };
-    m.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) { return Real(f)->pMethods->xFileSize(Real(f), s); };
-    m.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
-    m.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
-    m.xCheckReservedLock = [](sqlite3_file* f, int* r) {
-      return Real(f)->pMethods->xCheckReservedLock(Real(f), r);
-    };
-    m.xFileControl = [](sqlite3_file* f, int o, void* a) {
-      return Real(f)->pMethods->xFileControl(Real(f), o, a);
-    };
-    m.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
-    m.xDeviceCharacteristics = [](sqlite3_file* f) {
-      return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
-    };
-    m.xShmMap = [](sqlite3_file* f, int i, int s, int e, void volatile** p) {
-      return Real(f)->pMethods->xShmMap(Real(f), i, s, e, p);
-    };
-    m.xShmLock = [](sqlite3_file* f, int o, int n, int l) {
-      return Real(f)->pMethods->xShmLock(Real(f), o, n, l);
-    };
-    m.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
-    m.xShmUnmap = [](sqlite3_file* f, int d) { return Real(f)->pMethods->xShmUnmap(Real(f), d); };
-    m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
-      return Real(f)->pMethods->xFetch(Real(f), o, n, p);
-    };
-    m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
-      return Real(f)->pMethods->xUnfetch(Real(f), o, p);
-    };
-  }
-
-  sqlite3_vfs* real_;
-  sqlite3_vfs counting_{};
-  sqlite3_io_methods methods_{};
-  std::map<std::string, int> syncs_;
 };
 
 TEST_F(KeyValueStoreTest, ValuesOfAnyKindOutlastTheRun) {
@@ -308,9 +206,11 @@ TEST_F(KeyValueStoreTest, AValueOrAFileOverItsCapIsRefusedAndPlayGoesOnWithTheRe
   EXPECT_THAT(log, Contains(HasSubstr("more than the store reads back")));
 
   engine.reset();
-  StoreRows rows = ReadStoreFile(file);
-  rows["huge"] = std::string(kStoreValueBytes + 1, 'x');
-  WriteStoreFile(file, rows, /*durable=*/false);
+  {
+    // Another program, which the game's own writer does not bind.
+    StoreLock other(file);
+    other.Set("huge", std::string(kStoreValueBytes + 1, 'x'));
+  }
   Relaunch();
   EXPECT_EQ(KeyValueStore::GetString("name"), "first");
   EXPECT_EQ(KeyValueStore::GetString("huge", "absent"), "");
@@ -331,11 +231,11 @@ TEST_F(KeyValueStoreTest, TheInstalledGameWritesStoreAndSpareDurablyAndTheVirtua
   for (const bool virtualClock : {false, true}) {
     options.virtualClock = virtualClock;
     Relaunch();
-    const SyncCount syncs;
+    const SlowDisk disk;
     KeyValueStore::SetString("name", virtualClock ? "fast" : "durable");
     ASSERT_TRUE(SaveStore());
     for (const char* written : {"store.db", "store.db-journal", "store-spare.db", "store-spare.db-journal"}) {
-      EXPECT_EQ(syncs.Of(written) > 0, !virtualClock)
+      EXPECT_EQ(disk.SyncsOf(written) > 0, !virtualClock)
           << written << (virtualClock ? " on the virtual clock" : "");
     }
   }
