@@ -42,6 +42,29 @@ int SlowDisk::SyncsOf(const std::string& name) const {
   return found != syncs_.end() ? found->second : 0;
 }
 
+int SlowDisk::SyncsOnItsMakersThread() const {
+  const std::scoped_lock lock(mutex_);
+  return syncsOnMakersThread_;
+}
+
+void SlowDisk::Hold() {
+  const std::scoped_lock lock(mutex_);
+  held_ = true;
+}
+
+bool SlowDisk::WaitUntilASyncIsHeld() {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::minutes(1), [this] { return waitingOnHold_ > 0; });
+}
+
+void SlowDisk::LetGo() {
+  {
+    const std::scoped_lock lock(mutex_);
+    held_ = false;
+  }
+  changed_.notify_all();
+}
+
 int SlowDisk::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int flags, int* outFlags) {
   auto* self = static_cast<SlowDisk*>(vfs->pAppData);
   File* file =
@@ -63,8 +86,16 @@ int SlowDisk::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int
     self->methods_.xSync = [](sqlite3_file* f, int syncFlags) {
       SlowDisk& owner = *Of(f).owner;
       {
-        const std::scoped_lock lock(owner.mutex_);
+        std::unique_lock lock(owner.mutex_);
         ++owner.syncs_[Of(f).name];
+        const bool makers = std::this_thread::get_id() == owner.maker_;
+        if (makers) ++owner.syncsOnMakersThread_;
+        if (owner.held_ && !makers) {
+          ++owner.waitingOnHold_;
+          owner.changed_.notify_all();
+          owner.changed_.wait(lock, [&owner] { return !owner.held_; });
+          --owner.waitingOnHold_;
+        }
       }
       std::this_thread::sleep_for(owner.delay_);
       return Real(f)->pMethods->xSync(Real(f), syncFlags);

@@ -241,5 +241,40 @@ TEST_F(KeyValueStoreTest, TheInstalledGameWritesStoreAndSpareDurablyAndTheVirtua
   }
 }
 
+TEST_F(KeyValueStoreTest, SavesWaitForTheDiskOnTheStoresOwnThreadInOrderAndTheNewestOfThoseWaitingWins) {
+  options.virtualClock = false;
+  Relaunch();
+  SlowDisk disk;
+  KeyValueStore::SetString("name", "one save");
+  ASSERT_TRUE(SaveStore());
+  const int syncsOfOneSave = disk.SyncsOf("store.db-journal");
+  ASSERT_GT(syncsOfOneSave, 0);
+
+  disk.Hold();
+  KeyValueStore::SetString("name", "held by the disk");
+  KeyValueStore::Save();
+  ASSERT_TRUE(disk.WaitUntilASyncIsHeld());
+  // The game goes on while the store's thread waits.
+  for (const char* value : {"waiting", "newest"}) {
+    KeyValueStore::SetString("name", value);
+    KeyValueStore::Save();
+    EXPECT_EQ(KeyValueStore::GetString("name"), value);
+  }
+  disk.LetGo();
+  ASSERT_TRUE(KeyValueStore::WaitForSaves());
+
+  EXPECT_EQ(disk.SyncsOf("store.db-journal"), 3 * syncsOfOneSave) << "one save gave way to a newer one";
+  EXPECT_EQ(disk.SyncsOnItsMakersThread(), 0) << "the frame's thread never waits for the disk";
+  EXPECT_EQ(ReadStoreFile(file).at("name"), "newest");
+  EXPECT_EQ(ReadStoreFile(spare).at("name"), "newest");
+
+  // Quitting waits for the last save.
+  KeyValueStore::SetString("name", "at the end");
+  KeyValueStore::Save();
+  engine.reset();
+  EXPECT_EQ(ReadStoreFile(file).at("name"), "at the end");
+  EXPECT_EQ(ReadStoreFile(spare).at("name"), "at the end");
+}
+
 }  // namespace
 }  // namespace zarvo
