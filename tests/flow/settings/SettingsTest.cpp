@@ -152,6 +152,20 @@ TEST_F(SettingsTest, EachLinkOpensItsPageAndWhatNamesThePlayerIsNotLogged) {
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("player=42")));
 }
 
+// As it closes "For parents"; the next press leaves the settings.
+TEST_F(SettingsTest, TheBackKeyClosesEachPageAndOnlyThePage) {
+  LaunchToMenu();
+  Tap({"Settings"});
+  for (const std::string_view link : {"CustomerCare", "Privacy", "Terms", "Licence"}) {
+    Tap({link});
+    Play("key Escape\nwait 0.7");
+    EXPECT_EQ(State("popups"), nlohmann::json::array()) << link;
+    EXPECT_EQ(State("view"), "SETTING") << link;
+    EXPECT_EQ(FindComponent<WebView>(), nullptr) << link;
+  }
+  Play("key Escape\nuntil view MAIN_MENU 1");
+}
+
 TEST_F(SettingsTest, TheCreditsRollUnlessHeldStartOverAndFallSilentOnLeaving) {
   LaunchToMenu();
   Tap({"Settings", "Credits"});
