@@ -90,13 +90,19 @@ TEST_F(SettingsTest, AChildCanSwitchNeitherRemindersNorSignInOn) {
   }
 }
 
-TEST_F(SettingsTest, TheSignInSwitchFollowsTheService) {
+TEST_F(SettingsTest, TheSignInSwitchAndItsNoteFollowTheService) {
+  constexpr std::string_view kSignedIn = "Signed in: a copy of your career is kept.";
+  constexpr std::string_view kSignedOut = "Sign in to keep a copy of your career.";
   LaunchToMenu();
-  Tap({"Settings", "SignInOn"});
+  Tap({"Settings"});
+  EXPECT_EQ(Label("ServiceNote"), kSignedIn);
+  Tap({"SignInOn"});
   EXPECT_FALSE(CloudSaveLoadSystem::isAuthenticated());
+  EXPECT_EQ(Label("ServiceNote"), kSignedOut);
   Tap({"SignInOff"});
   EXPECT_TRUE(CloudSaveLoadSystem::isAuthenticated());
   EXPECT_TRUE(CanTap("SignInOn"));
+  EXPECT_EQ(Label("ServiceNote"), kSignedIn);
 }
 
 TEST_F(SettingsTest, EveryLabelFollowsAChangeOfLanguage) {
