@@ -8,6 +8,7 @@
 #include "performance/judging/ActivatorsManager.h"
 #include "performance/notes/Note.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/layout/UiTree.h"
 
@@ -133,6 +134,41 @@ TEST_F(TutorialHandsTest, TheIndicatorNamesTheKeyOnlyWhileTheKeyboardIsInUse) {
 Rect ScreenBounds(const SceneObject& object) {
   const Placement placement = UiTree::PlacementOf(object);
   return placement.Bounds(placement.rect);
+}
+
+// A newcomer meets the keys in the first concert before he has pressed one, and the indicator keeps above
+// them; after it they show once he does.
+TEST_F(TutorialHandsTest, TheBoardNamesItsKeysAllThroughTheFirstConcert) {
+  constexpr std::string_view kCaps[] = {"KeyS", "KeyD", "KeyF",       "KeyJ",
+                                        "KeyK", "KeyL", "FlicksLeft", "FlicksRight"};
+  const auto shownCaps = [&] {
+    return std::ranges::count_if(kCaps, [](std::string_view cap) {
+      return Game::Instance().gamePlay->Find(cap)->Get<SpriteRenderer>()->IsRunning();
+    });
+  };
+  LaunchAsNewPlayer();
+  FollowTo(5);
+  const SceneObject& indicator = *TutorialManager::Instance()->Object().Find("Indicator");
+  ASSERT_TRUE(driver->WaitUntil([&] { return indicator.IsActive(); }, 5));
+  Play("wait 0.5");
+  const Camera& camera = *GameManager::Instance().gameCamera;
+  for (const std::string_view cap : kCaps) {
+    const SceneObject& object = *Game::Instance().gamePlay->Find(cap);
+    const Sprite& sprite = *object.Get<SpriteRenderer>()->sprite;
+    const Vec3 top = object.TransformPoint({0, sprite.PixelSize().y / sprite.pixelsPerUnit / 2, 0});
+    EXPECT_LT(camera.WorldToScreenPoint(top).y, ScreenBounds(indicator).min.y) << cap;
+  }
+  for (const int step : {5, 7, 13}) {
+    FollowTo(step);
+    Play("wait 0.5");
+    EXPECT_EQ(shownCaps(), 8) << step;
+  }
+  // The first song of the career.
+  FollowTo(26);
+  Play("wait 0.5");
+  EXPECT_EQ(shownCaps(), 0);
+  Play("key S\nwait 0.1");
+  EXPECT_EQ(shownCaps(), 8);
 }
 
 // The hand that points at Easy on a song's page keeps off the page's other rows, which say what is won on
