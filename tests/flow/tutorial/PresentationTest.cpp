@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include "career/achievements/AchievementManager.h"
+#include "career/achievements/PopupAchievement.h"
 #include "core/text/Localization.h"
 #include "flow/tutorial/PopupSteps.h"
 #include "flow/tutorial/TutorialTest.h"
@@ -202,6 +204,33 @@ TEST_F(TutorialHandsTest, TheHandOnASongsEasyButtonCoversNoOtherRowAndNotThePost
       for (const auto& [other, shared] : covered)
         ADD_FAILURE() << width << "x" << height << " at step " << step << ": over " << other << " by "
                       << shared.x << " x " << shared.y << " px";
+    }
+  }
+}
+
+// The hand on Home, on the first results, keeps off the text of an achievement's banner, which comes up
+// beside the button; at the screen's usual shapes and all through its poke.
+TEST_F(TutorialHandsTest, TheHandOnTheFirstResultsLeavesAnAchievementsTextClear) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {800, 800}}) {
+    options.width = width;
+    options.height = height;
+    options.engine.dataFolder = folder / fmt::format("data at {}x{}", width, height);
+    LaunchAsNewPlayer();
+    Play("robot touch 0");
+    FollowTo(16);
+    // Three tiers at once keep the banner up for as long as the hand takes to poke.
+    AchievementManager::Instance().CheckNewAchievement(Define::ACHIEVEMENT_TYPE::UNLOCK_TOURS, 0, 100);
+    Play("wait 0.45");
+    const SceneObject& hand = Find("Home/PointingHand/Arm/Hand");
+    ASSERT_TRUE(hand.IsActive());
+    const Handle<SceneObject> banner = FindComponent<PopupAchievement>()->Object().Find("Banner");
+    for (int frame = 0; frame < 50; ++frame, Play("wait 0.02")) {
+      ASSERT_TRUE(banner) << "at frame " << frame;
+      for (const char* text : {"Goal", "STR_ACHIEVEMENT_UNLOCKED"}) {
+        const Vec2 shared = Overlap(ScreenBounds(*banner->Find(text)), ScreenBounds(hand)).Size();
+        EXPECT_FALSE(shared.x > 0 && shared.y > 0) << width << "x" << height << ": over " << text << " by "
+                                                   << shared.x << " x " << shared.y << " px";
+      }
     }
   }
 }
