@@ -1,3 +1,5 @@
+#include "drive/StartSong.h"
+#include "performance/ChartText.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Input.h"
 #include "platform/render/Texture.h"
@@ -57,6 +59,17 @@ TEST_F(DriverTest, FingersShotsAndRecordingsHaveTheGivenSizeAndLength) {
   // The tone's first crest, a quarter of a period in.
   const auto sample = static_cast<std::int16_t>(wav[44 + 4 * 50 + 1] * 256);
   EXPECT_NEAR(sample, 16384, 1500);
+}
+
+// Whoever edits a chart sees where it is wrong, though the game's own log is off.
+TEST_F(DriverTest, PrintsTheWarningsOfTheGameAsWellAsItsErrors) {
+  WriteResource("Difficulty/FUSE_Easy.csv", ChartText({{2, {"", "", "", "x9q"}}, {3, {"x1"}}, {4, {"x2"}}}));
+  Launch();
+  testing::internal::CaptureStderr();
+  StartSong(*driver, "SD001");
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(printed,
+              HasSubstr("warning: Difficulty/FUSE_Easy.csv: row 3, field 4: the cell \"x9q\" is not a note"));
 }
 
 }  // namespace

@@ -27,15 +27,16 @@ TEST_F(JudgingTest, PerfectLastsFromAbout80MsEarlyTo110LateOnEveryLaneAndScreen)
   options.framesPerSecond = 250;
   Launch();
 
-  for (const int width : {1280, 1600, 960}) {
-    Screen::SetWindowSize(width, 720);
+  for (const auto& [width, height] :
+       {std::pair{1280, 720}, {1600, 720}, {960, 720}, {800, 800}, {720, 1280}}) {
+    Screen::SetWindowSize(width, height);
     StartChart(rows);
     for (int i = 0; i < std::ssize(rows); ++i) {
       const auto [offset, grade] = tries[i / kLaneCount];
       const int before = Hits(NOTE_TYPE::SHORT, grade);
       TapAt(rows[i].time + offset, i % kLaneCount);
       EXPECT_EQ(Hits(NOTE_TYPE::SHORT, grade), before + 1)
-          << width << " wide, lane " << i % kLaneCount << ", " << offset;
+          << width << "x" << height << ", lane " << i % kLaneCount << ", " << offset;
     }
   }
 }

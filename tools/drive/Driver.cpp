@@ -11,6 +11,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/headless/OffscreenDisplay.h"
 #include "platform/headless/WavFile.h"
@@ -60,6 +61,8 @@ void Driver::Relaunch(const std::function<void()>& whileDown) {
 
 void Driver::Launch() {
   engine_.emplace(OnVirtualClock(options_.engine));
+  // Whoever edits content sees what the game finds wrong with it, though the game switches its log off.
+  Log::SetQuietLevel(LogLevel::Warning);
   Screen::SetWindowSize(options_.width, options_.height);
   if (options_.engine.Setting("cheats") == "true") Define::ENABLE_CHEAT() = true;
   if (!options_.record.empty()) {

@@ -1,6 +1,8 @@
 #include "flow/popups/PopupCannotBack.h"
 
+#include "core/runtime/Singleton.h"
 #include "core/text/Localization.h"
+#include "flow/state/Game.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Box.h"
 
@@ -32,8 +34,16 @@ constexpr std::array<Banner, 12> kBanners = {{
 
 void PopupCannotBack::Describe(Fields& fields) {
   fields.Required("rectTransBG", rectTransBG);
+  fields.Required("raisedHeight", raisedHeight);
   fields.Required("spriteBG", spriteBG);
   fields.Required("spriteBGShort", spriteBGShort);
+}
+
+void PopupCannotBack::Awake() { footHeight_ = rectTransBG->pos.y; }
+
+void PopupCannotBack::Update() {
+  const Game* game = FindInstance<Game>();
+  rectTransBG->pos.y = game && game->GetViewState() == Define::VIEW::LOADING ? raisedHeight : footHeight_;
 }
 
 void PopupCannotBack::OnEnable() {

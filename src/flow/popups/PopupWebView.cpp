@@ -2,6 +2,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
+#include "platform/device/Input.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Log.h"
 #include "platform/outside/WebView.h"
@@ -61,6 +62,13 @@ void PopupWebView::Describe(Fields& fields) {
 void PopupWebView::Start() {
   // Loading a page anew would open it in the browser twice.
   if (!webViewObject) ShowPage();
+}
+
+void PopupWebView::Update() {
+  if (!Input::KeyDown(Key::Escape)) return;
+  // The screen below must not take the same press for its own.
+  Input::ForgetKeyDown(Key::Escape);
+  OnOk();
 }
 
 void PopupWebView::ShowPage() {

@@ -28,6 +28,8 @@ class PopupWebView final : public Component {
   void Describe(Fields& fields) override;
   void Expose(Actions& actions) override { actions("OnOk", &PopupWebView::OnOk); }
   void Start() override;
+  // The back key closes it, as OK does.
+  void Update() override;
   void OnDisable() override { DestroyWebView(); }
 
  private:

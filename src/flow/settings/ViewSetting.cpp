@@ -102,7 +102,7 @@ void ViewSetting::OnEnable() {
   Music->SetValue(SliderValueOf(profile.MusicVolume()));
   SoundEffects->SetValue(SliderValueOf(profile.SoundEffects()));
   haptics_.Show(profile.Vibration());
-  login_.Show(CloudSaveLoadSystem::isAuthenticated());
+  ShowSignIn(CloudSaveLoadSystem::isAuthenticated());
   ApplyKidRules();
   UpdateCaptions();
   downloadsButton_->SetActive(AssetBundleMgr::HasContentServer());
@@ -126,7 +126,7 @@ void ViewSetting::Update() {
     oldLang = ProfileMgr::Instance().Language();
     UpdateCaptions();
   }
-  login_.Show(CloudSaveLoadSystem::isAuthenticated());
+  ShowSignIn(CloudSaveLoadSystem::isAuthenticated());
 
   backKey_.Update();
   if (!backKey_.IsActiveBackKey()) return;
@@ -162,7 +162,7 @@ void ViewSetting::StopSoundGFXSlider() {
 
 void ViewSetting::OnLoginOnClick() {
   CloudSaveLoadSystem::SignOut();
-  login_.Show(false);
+  ShowSignIn(false);
 }
 
 void ViewSetting::OnLoginOffClick() {
@@ -245,13 +245,19 @@ void ViewSetting::ApplyKidRules() const {
   ImageLoginOffBtn->SetActive(!maySignIn);
 }
 
+void ViewSetting::ShowSignIn(bool signedIn) {
+  login_.Show(signedIn);
+  if (std::exchange(isSignedInShown, signedIn) != signedIn) UpdateCaptions();
+}
+
 void ViewSetting::UpdateCaptions() const {
   const Localization& texts = Localization::Instance();
   const Language language = ProfileMgr::Instance().Language();
   LanguageTxt->SetText(
       texts.GetString(ARRAY_LANGUAGE[Index(language == Language::NONE ? Language::English : language)]));
   osTxt->SetText(texts.GetString("STR_GOOGLE_PLAY_LOGIN"));
-  accountLinkTxt->SetText(texts.GetString("STR_GOOGLE_PLAY_DESCRIPTION"));
+  accountLinkTxt->SetText(
+      texts.GetString(isSignedInShown ? "STR_GOOGLE_PLAY_SIGNED_IN" : "STR_GOOGLE_PLAY_DESCRIPTION"));
 }
 
 void ViewSetting::SaveChanges() {

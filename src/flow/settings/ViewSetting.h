@@ -59,6 +59,8 @@ class ViewSetting final : public Component {
   void SetReminders(bool isOn);
   void KeepVolume(float& setting, const Slider& slider, AudioSource& sound);
   void ApplyKidRules() const;
+  // The switch and the note under the service's name tell the same state.
+  void ShowSignIn(bool signedIn);
   void UpdateCaptions() const;
   void HideLanguageScreen() const { LanguageContainer->SetActive(false); }
   void SaveChanges();
@@ -87,6 +89,7 @@ class ViewSetting final : public Component {
   bool isNeedSave = false;
   bool isUpdateLang = false;  // the language list has been opened
   bool isFirst = true;
+  bool isSignedInShown = false;
   BackKeyGuard backKey_;
 };
 

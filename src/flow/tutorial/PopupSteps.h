@@ -47,4 +47,23 @@ inline const PopupStep* FindPopupStep(Define::TUTORIAL step) {
   return found != std::end(kPopups) ? found : nullptr;
 }
 
+// The last popup of the screen's first visit that `step` shows; none for a step of no first visit.
+constexpr std::optional<Define::TUTORIAL> LastPageOfFirstVisit(Define::TUTORIAL step) {
+  using enum Define::TUTORIAL;
+  switch (step) {
+    case ACHIVEMENT_POPUP_1:
+      return ACHIVEMENT_POPUP_2;
+    case ARCHIVE_POPUP_1:
+      return ARCHIVE_POPUP_2;
+    case CUSTOM_POPUP:
+    case CUSTOM_SM_POPUP:
+    case STUDIO_REHEARSAL_POPUP:
+    case ACHIVEMENT_POPUP_2:
+    case ARCHIVE_POPUP_2:
+      return step;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace zarvo

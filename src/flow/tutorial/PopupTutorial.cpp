@@ -64,7 +64,11 @@ void PopupTutorial::OnEnable() {
 }
 
 void PopupTutorial::Update() {
-  if (Input::KeyDown(Key::Escape)) AndroidToast::ShowCannotBack();
+  if (!Input::KeyDown(Key::Escape)) return;
+  if (!TutorialManager::Instance()->OnBackPopup()) return AndroidToast::ShowCannotBack();
+  // The screen below must not take the same press for its own.
+  Input::ForgetKeyDown(Key::Escape);
+  Close();
 }
 
 void PopupTutorialNoteColor::OnOk() {

@@ -5,6 +5,7 @@
 #include "flow/popups/MultiUnderlay.h"
 #include "flow/tutorial/PopupTutorial.h"
 #include "flow/tutorial/TutorialManager.h"
+#include "performance/input/LaneKeys.h"
 #include "performance/sound/SFXManager.h"
 #include "platform/device/Input.h"
 #include "platform/ui/graphics/Image.h"
@@ -15,8 +16,8 @@
 namespace zarvo {
 namespace {
 
-// With keys on it, the indicator rises to this share of the screen's height: above the board, whose own key
-// caps stay in view.
+// While the board shows its keys, the indicator rises to this share of the screen's height: above the board,
+// whose key caps stay in view.
 constexpr float kAboveBoard = 0.65f;
 
 void SetCaptionAlpha(Text& caption, float alpha) {
@@ -92,7 +93,7 @@ void TutorialManager::UpdateKeyHint() const {
     keyCaps_[i]->Object().Parent()->SetActive(i < keys.size());
     if (i < keys.size()) keyCaps_[i]->SetText(keys.substr(i, 1));
   }
-  const Vec2 foot(0.5f, keys.empty() ? 0 : kAboveBoard);
+  const Vec2 foot(0.5f, LaneKeys::AreShown() ? kAboveBoard : 0);
   Handle(indicator_->Get<Box>())->anchor = {foot, foot};
 }
 

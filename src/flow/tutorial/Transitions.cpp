@@ -99,6 +99,15 @@ void TutorialManager::OnOkPopup() {
   }
 }
 
+bool TutorialManager::OnBackPopup() {
+  const std::optional<TUTORIAL> lastPage = LastPageOfFirstVisit(tutorial);
+  if (!lastPage) return false;
+  TrackPopupRead();
+  tutorial = *lastPage;
+  OnOkPopup();
+  return true;
+}
+
 void TutorialManager::OnPrevPopup() {
   if (const PopupStep* popup = FindPopupStep(tutorial); popup && popup->previous) InitState(*popup->previous);
 }

@@ -67,6 +67,9 @@ class TutorialManager final : public SceneSingleton<TutorialManager> {
   void UpdateStateStudio();
   void OnOkPopup();
   void OnPrevPopup();
+  // The back key over the popup: closes a screen's first visit, on either of its pages, as its last OK
+  // does. False at the other steps, which only their buttons lead on from.
+  bool OnBackPopup();
   // Each opens the popups of a screen's first visit.
   void SetEnterCustom();
   void SetEnterSpecialMove();

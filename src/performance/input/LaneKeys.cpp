@@ -1,5 +1,6 @@
 #include "performance/input/LaneKeys.h"
 
+#include "flow/tutorial/TutorialManager.h"
 #include "performance/input/GameInput.h"
 #include "performance/judging/ActivatorsManager.h"
 #include "platform/device/Input.h"
@@ -20,9 +21,13 @@ void LaneKeys::Describe(Fields& fields) {
   fields("caps", caps_);
 }
 
+// A newcomer meets the keys in the tutorial's first concert, before he has pressed one.
+bool LaneKeys::AreShown() { return Input::IsKeyboardInUse() || TutorialManager::IsInGamePart1(); }
+
 void LaneKeys::LateUpdate() {
+  const bool shown = AreShown();
   for (const Cap& cap : caps_) {
-    cap.sprite->SetEnabled(Input::IsKeyboardInUse());
+    cap.sprite->SetEnabled(shown);
     cap.sprite->color.a = ActivatorsManager::Instance().OfLane(cap.lane).Alpha();
   }
 }

@@ -7,8 +7,8 @@ namespace zarvo {
 
 class SpriteRenderer;
 
-// Lets the keyboard play: each lane's key is a finger on its ring, and four more keys flick. While
-// the keyboard is in use, the keys are shown on the board.
+// Lets the keyboard play: each lane's key is a finger on its ring, and four more keys flick. The keys
+// are shown on the board while the keyboard is in use, and all through the tutorial's first concert.
 class LaneKeys final : public Component {
  public:
   // A sideways swipe on one half, clear of the lanes so that it taps none.
@@ -20,6 +20,9 @@ class LaneKeys final : public Component {
   };
 
   std::vector<Flick> flicks;
+
+  // The board shows its keys now.
+  static bool AreShown();
 
   void Describe(Fields& fields) override;
   void OnEnable() override { Bind(); }

@@ -19,7 +19,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   if (!Globals::Exist()) return Print(level, line);
   Log& log = Global<Log>();
   const std::scoped_lock lock(log.mutex_);
-  if (log.enabled_ || level == LogLevel::Error) Print(level, line);
+  if (log.enabled_ || level >= log.quietLevel_) Print(level, line);
   for (const Listener& listener : log.listeners_) listener(level, line);
 }
 
@@ -27,6 +27,12 @@ void Log::SetEnabled(bool enabled) {
   Log& log = Global<Log>();
   const std::scoped_lock lock(log.mutex_);
   log.enabled_ = enabled;
+}
+
+void Log::SetQuietLevel(LogLevel least) {
+  Log& log = Global<Log>();
+  const std::scoped_lock lock(log.mutex_);
+  log.quietLevel_ = least;
 }
 
 void Log::AddListener(Listener listener) {

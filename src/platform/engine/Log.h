@@ -30,14 +30,17 @@ class Log {
   }
   static void Write(LogLevel level, std::string_view line);
 
-  // While switched off, only errors are printed.
+  // While switched off, only lines of the quiet level and above are printed: errors, unless a tool
+  // that plays the game asks for its warnings too.
   static void SetEnabled(bool enabled);
+  static void SetQuietLevel(LogLevel least);
   // A listener gets every line, printed or not, on the thread that wrote it. It must not log.
   static void AddListener(Listener listener);
 
  private:
   std::mutex mutex_;
   bool enabled_ = true;
+  LogLevel quietLevel_ = LogLevel::Error;
   std::vector<Listener> listeners_;
 };
 

@@ -29,20 +29,21 @@ Mat4 Camera::Projection() const {
   const Mat4 centred = orthographicSize > 0
                            ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
                            : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
-  return glm::translate(Mat4(1), Vec3(shift, 0)) * centred;
+  return glm::translate(Mat4(1), Vec3(Offset(), 0)) * centred;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   constexpr float kNearest = 1e-4f;
   const Vec3 local = glm::conjugate(Object().Rotation()) * (world - Object().Position());
   const Vec2 size = PixelSize();
-  Vec2 point = (Vec2(local) / HalfExtent(std::max(std::abs(local.z), kNearest)) + shift + 1.0f) * 0.5f * size;
+  Vec2 point =
+      (Vec2(local) / HalfExtent(std::max(std::abs(local.z), kNearest)) + Offset() + 1.0f) * 0.5f * size;
   if (local.z <= 0) point.y = std::min(point.y, -size.y);
   return {point, local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  const Vec2 across = (Vec2(screen) / PixelSize() * 2.0f - 1.0f - shift) * HalfExtent(screen.z);
+  const Vec2 across = (Vec2(screen) / PixelSize() * 2.0f - 1.0f - Offset()) * HalfExtent(screen.z);
   return Object().Position() + Object().Rotation() * Vec3(across, screen.z);
 }
 
@@ -52,20 +53,28 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 Vec2 Camera::HalfExtent(float distance) const {
+  const float height =
+      orthographicSize > 0 ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * distance;
+  return Growth() * Vec2(height * kReferenceAspect, height);
+}
+
+Vec2 Camera::Growth() const {
   const Vec2 size = PixelSize();
   const float aspect = size.x / size.y;
   const bool holdsWidth = fit == Fit::Width || (fit == Fit::Contain && aspect < kReferenceAspect) ||
                           (fit == Fit::Cover && aspect > kReferenceAspect);
-  float height = orthographicSize > 0 ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * distance;
-  if (holdsWidth) height *= kReferenceAspect / aspect;
-  return {height * aspect, height};
+  const float height = holdsWidth ? kReferenceAspect / aspect : 1;
+  return {height * aspect / kReferenceAspect, height};
 }
+
+Vec2 Camera::Offset() const { return shift + pivot * (1.0f - 1.0f / Growth()); }
 
 void Camera::Describe(Fields& fields) {
   fields("fieldOfView", fieldOfView);
   fields("orthographicSize", orthographicSize);
   fields("fit", fit);
   fields("shift", shift);
+  fields("pivot", pivot);
   fields("nearClip", nearClip);
   fields("farClip", farClip);
   fields("layers", layers);

@@ -28,6 +28,10 @@ class Camera final : public Listed<Camera> {
   Fit fit = Fit::Height;
   // Where straight ahead lies on the screen, from -1 to 1 each way.
   Vec2 shift{0, 0};
+  // The point of the screen where the view stays put while the fit makes it larger or smaller than at
+  // kReferenceAspect, from straight ahead, in halves of the screen each way. Without a shift, {0, -1}
+  // keeps what lies along the bottom edge there.
+  Vec2 pivot{0, 0};
   float nearClip = 0.3f;
   float farClip = 300;
   // What it draws. Lights, atmospheres and volumes count for the cameras that see their layer.
@@ -60,6 +64,10 @@ class Camera final : public Listed<Camera> {
  private:
   // Half the width and height of the view at that distance ahead.
   Vec2 HalfExtent(float distance) const;
+  // How much wider and taller the view is than at kReferenceAspect with the same height.
+  Vec2 Growth() const;
+  // Where straight ahead lies, with the pivot held in place.
+  Vec2 Offset() const;
 };
 
 }  // namespace zarvo

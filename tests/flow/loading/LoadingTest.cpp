@@ -2,9 +2,11 @@
 
 #include "core/Define.h"
 #include "flow/loading/LoadingManager.h"
+#include "flow/popups/AndroidToast.h"
 #include "performance/chart/GameData.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/layout/UiTree.h"
 #include "stage/timelines/AnimationTimelineManager.h"
 #include "support/MenuScreenTest.h"
 
@@ -112,6 +114,31 @@ TEST_F(LoadingTest, SoDoABrokenChartAndABrokenSharedScene) {
   ExpectTheFirstSongToTurnBack();
   WriteResource("Scenes/CommonVenue.json", "{");
   ExpectTheFirstSongToTurnBack();
+}
+
+// In every language the refusal of the back key leaves the loading screen's word clear, whether it came on
+// that screen or on the one before.
+TEST_F(LoadingTest, TheNoticeThatTheBackKeyIsRefusedLeavesLoadingInView) {
+  LaunchToMenu();
+  const auto bounds = [](const SceneObject& object) {
+    const Placement placement = UiTree::PlacementOf(object);
+    return placement.Bounds(placement.rect);
+  };
+  for (const Language language : {Language::English, Language::German, Language::Japanese}) {
+    ProfileMgr::Instance().SetLanguage(language);
+    const bool before = language == Language::German;
+    if (before) AndroidToast::ShowCannotBack();
+    ChooseSong("SD001");
+    Loader().StartLoadingToEnterAP();
+    Play(before ? "until view LOADING 1\nwait 0.2" : "until view LOADING 1\nwait 0.3\nkey Escape\nwait 0.3");
+    ASSERT_EQ(State("popups"), nlohmann::json::array({"PopupCannotBack"})) << EnumName(language);
+    const Vec2 shared = Overlap(bounds(*WorldRoot().Find("Banner")), bounds(Find("STR_LOADING"))).Size();
+    EXPECT_FALSE(shared.x > 0 && shared.y > 0)
+        << EnumName(language) << ": by " << shared.x << " x " << shared.y;
+    Play("until view INGAME 30");
+    ReachMainMenu(*driver);
+    Play("wait 2.5");
+  }
 }
 
 // The band's timelines for the song are built behind the loading screen; the performance only copies them.

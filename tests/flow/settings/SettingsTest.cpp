@@ -90,13 +90,19 @@ TEST_F(SettingsTest, AChildCanSwitchNeitherRemindersNorSignInOn) {
   }
 }
 
-TEST_F(SettingsTest, TheSignInSwitchFollowsTheService) {
+TEST_F(SettingsTest, TheSignInSwitchAndItsNoteFollowTheService) {
+  constexpr std::string_view kSignedIn = "Signed in: a copy of your career is kept.";
+  constexpr std::string_view kSignedOut = "Sign in to keep a copy of your career.";
   LaunchToMenu();
-  Tap({"Settings", "SignInOn"});
+  Tap({"Settings"});
+  EXPECT_EQ(Label("ServiceNote"), kSignedIn);
+  Tap({"SignInOn"});
   EXPECT_FALSE(CloudSaveLoadSystem::isAuthenticated());
+  EXPECT_EQ(Label("ServiceNote"), kSignedOut);
   Tap({"SignInOff"});
   EXPECT_TRUE(CloudSaveLoadSystem::isAuthenticated());
   EXPECT_TRUE(CanTap("SignInOn"));
+  EXPECT_EQ(Label("ServiceNote"), kSignedIn);
 }
 
 TEST_F(SettingsTest, EveryLabelFollowsAChangeOfLanguage) {
@@ -150,6 +156,20 @@ TEST_F(SettingsTest, EachLinkOpensItsPageAndWhatNamesThePlayerIsNotLogged) {
   EXPECT_THAT(log, testing::HasSubstr("help.example"));
   EXPECT_EQ(QuitAndReadEventsWith("screenTo").size(), 1);
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("player=42")));
+}
+
+// As it closes "For parents"; the next press leaves the settings.
+TEST_F(SettingsTest, TheBackKeyClosesEachPageAndOnlyThePage) {
+  LaunchToMenu();
+  Tap({"Settings"});
+  for (const std::string_view link : {"CustomerCare", "Privacy", "Terms", "Licence"}) {
+    Tap({link});
+    Play("key Escape\nwait 0.7");
+    EXPECT_EQ(State("popups"), nlohmann::json::array()) << link;
+    EXPECT_EQ(State("view"), "SETTING") << link;
+    EXPECT_EQ(FindComponent<WebView>(), nullptr) << link;
+  }
+  Play("key Escape\nuntil view MAIN_MENU 1");
 }
 
 TEST_F(SettingsTest, TheCreditsRollUnlessHeldStartOverAndFallSilentOnLeaving) {

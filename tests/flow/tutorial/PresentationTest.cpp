@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include "career/achievements/AchievementManager.h"
+#include "career/achievements/PopupAchievement.h"
 #include "core/text/Localization.h"
 #include "flow/tutorial/PopupSteps.h"
 #include "flow/tutorial/TutorialTest.h"
@@ -8,6 +10,7 @@
 #include "performance/judging/ActivatorsManager.h"
 #include "performance/notes/Note.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/layout/UiTree.h"
 
@@ -135,6 +138,41 @@ Rect ScreenBounds(const SceneObject& object) {
   return placement.Bounds(placement.rect);
 }
 
+// A newcomer meets the keys in the first concert before he has pressed one, and the indicator keeps above
+// them; after it they show once he does.
+TEST_F(TutorialHandsTest, TheBoardNamesItsKeysAllThroughTheFirstConcert) {
+  constexpr std::string_view kCaps[] = {"KeyS", "KeyD", "KeyF",       "KeyJ",
+                                        "KeyK", "KeyL", "FlicksLeft", "FlicksRight"};
+  const auto shownCaps = [&] {
+    return std::ranges::count_if(kCaps, [](std::string_view cap) {
+      return Game::Instance().gamePlay->Find(cap)->Get<SpriteRenderer>()->IsRunning();
+    });
+  };
+  LaunchAsNewPlayer();
+  FollowTo(5);
+  const SceneObject& indicator = *TutorialManager::Instance()->Object().Find("Indicator");
+  ASSERT_TRUE(driver->WaitUntil([&] { return indicator.IsActive(); }, 5));
+  Play("wait 0.5");
+  const Camera& camera = *GameManager::Instance().gameCamera;
+  for (const std::string_view cap : kCaps) {
+    const SceneObject& object = *Game::Instance().gamePlay->Find(cap);
+    const Sprite& sprite = *object.Get<SpriteRenderer>()->sprite;
+    const Vec3 top = object.TransformPoint({0, sprite.PixelSize().y / sprite.pixelsPerUnit / 2, 0});
+    EXPECT_LT(camera.WorldToScreenPoint(top).y, ScreenBounds(indicator).min.y) << cap;
+  }
+  for (const int step : {5, 7, 13}) {
+    FollowTo(step);
+    Play("wait 0.5");
+    EXPECT_EQ(shownCaps(), 8) << step;
+  }
+  // The first song of the career.
+  FollowTo(26);
+  Play("wait 0.5");
+  EXPECT_EQ(shownCaps(), 0);
+  Play("key S\nwait 0.1");
+  EXPECT_EQ(shownCaps(), 8);
+}
+
 // The hand that points at Easy on a song's page keeps off the page's other rows, which say what is won on
 // them, and off the tour's poster; at the screen's usual shapes and all through its poke.
 TEST_F(TutorialHandsTest, TheHandOnASongsEasyButtonCoversNoOtherRowAndNotThePoster) {
@@ -166,6 +204,33 @@ TEST_F(TutorialHandsTest, TheHandOnASongsEasyButtonCoversNoOtherRowAndNotThePost
       for (const auto& [other, shared] : covered)
         ADD_FAILURE() << width << "x" << height << " at step " << step << ": over " << other << " by "
                       << shared.x << " x " << shared.y << " px";
+    }
+  }
+}
+
+// The hand on Home, on the first results, keeps off the text of an achievement's banner, which comes up
+// beside the button; at the screen's usual shapes and all through its poke.
+TEST_F(TutorialHandsTest, TheHandOnTheFirstResultsLeavesAnAchievementsTextClear) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {800, 800}}) {
+    options.width = width;
+    options.height = height;
+    options.engine.dataFolder = folder / fmt::format("data at {}x{}", width, height);
+    LaunchAsNewPlayer();
+    Play("robot touch 0");
+    FollowTo(16);
+    // Three tiers at once keep the banner up for as long as the hand takes to poke.
+    AchievementManager::Instance().CheckNewAchievement(Define::ACHIEVEMENT_TYPE::UNLOCK_TOURS, 0, 100);
+    Play("wait 0.45");
+    const SceneObject& hand = Find("Home/PointingHand/Arm/Hand");
+    ASSERT_TRUE(hand.IsActive());
+    const Handle<SceneObject> banner = FindComponent<PopupAchievement>()->Object().Find("Banner");
+    for (int frame = 0; frame < 50; ++frame, Play("wait 0.02")) {
+      ASSERT_TRUE(banner) << "at frame " << frame;
+      for (const char* text : {"Goal", "STR_ACHIEVEMENT_UNLOCKED"}) {
+        const Vec2 shared = Overlap(ScreenBounds(*banner->Find(text)), ScreenBounds(hand)).Size();
+        EXPECT_FALSE(shared.x > 0 && shared.y > 0) << width << "x" << height << ": over " << text << " by "
+                                                   << shared.x << " x " << shared.y << " px";
+      }
     }
   }
 }

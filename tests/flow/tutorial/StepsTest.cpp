@@ -150,9 +150,8 @@ TEST_F(TutorialTest, EachFirstVisitIsExplainedOnceAndReturnsToTheStepBefore) {
               {"Back", 61}});
   tapThrough(
       {{"Archive", 44}, {"Continue", 45}, {"Prev", 44}, {"Continue", 45}, {"Continue", 61}, {"Back", 61}});
-  tapThrough({{"Rehearsal", 56}});
-  Play("key Escape\nwait 3\nuntil view REHEARSAL 0");
-  tapThrough({{"Continue", 61},
+  tapThrough({{"Rehearsal", 56},
+              {"Continue", 61},
               {"Back", 61},
               {"Band", 61},
               {"Edit", 40},
@@ -171,6 +170,30 @@ TEST_F(TutorialTest, EachFirstVisitIsExplainedOnceAndReturnsToTheStepBefore) {
               {"Band", 61},
               {"Edit", 61},
               {"Moves", 61}});
+}
+
+// As a page does: the screen stays, and the next press of the key leaves it.
+TEST_F(TutorialTest, TheBackKeyClosesAFirstVisitOnEitherOfItsPages) {
+  LaunchToMenu();
+  ProfileMgr& profile = ProfileMgr::Instance();
+  profile.EnterAchivement() = profile.EnterArchive() = profile.EnterRehearsal() = false;
+  const struct {
+    std::initializer_list<std::string_view> taps;
+    std::string_view view;
+    bool& visited;
+  } kVisits[] = {{{"Achievements"}, "ACHIVEMENT", profile.EnterAchivement()},
+                 {{"Archive", "Continue"}, "ARCHIVE", profile.EnterArchive()},
+                 {{"Rehearsal"}, "REHEARSAL", profile.EnterRehearsal()}};
+  for (const auto& visit : kVisits) {
+    Tap(visit.taps);
+    Play("key Escape\nwait 0.7");
+    EXPECT_EQ(Step(), 61) << visit.view;
+    EXPECT_EQ(State("popups"), nlohmann::json::array()) << visit.view;
+    EXPECT_EQ(State("view"), visit.view);
+    EXPECT_TRUE(visit.visited) << visit.view;
+    Play("key Escape\nuntil view MAIN_MENU 1\nwait 0.7");
+  }
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(TutorialTest, BothReplaysEndInTheSettingsAndSaveNoStep) {

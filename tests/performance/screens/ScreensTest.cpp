@@ -3,6 +3,8 @@
 #include "performance/PerformanceTest.h"
 #include "performance/screens/ViewInGame.h"
 #include "performance/sound/SFXManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
@@ -49,6 +51,38 @@ class PerformanceScreensTest : public PerformanceTest {
     return lit;
   }
 };
+
+TEST_F(PerformanceScreensTest, TheRingsTheirKeysAndTheSwipeHintsLieInsideTheWindowAtEveryShape) {
+  StartChart({{1, {"x1"}}, {20, {"x1"}}});
+  Play("until performance INGAME\nkey S\nwait 0.1");
+  const Camera& camera = *Manager().gameCamera;
+  const SceneObject& board = FindComponent<ActivatorsManager>()->Object();
+  const auto isInside = [](Vec2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x <= Screen::Size().x && point.y <= Screen::Size().y;
+  };
+  for (const auto& [width, height] :
+       {std::pair{1280, 720}, {800, 800}, {720, 1280}, {2400, 1080}, {1024, 768}, {1080, 2400}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Screen::SetWindowSize(width, height);
+    Play("wait 0.1");
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+      const Vec2 centre = ActivatorsManager::Instance().OfLane(lane).GetCenterPos();
+      const Vec2 rim =
+          camera.WorldToScreenPoint(board.Find(fmt::format("Lane{}/Ring/Rim", lane))->Position());
+      const float radius = glm::distance(centre, rim);
+      EXPECT_TRUE(isInside(centre - radius) && isInside(centre + radius)) << "ring " << lane;
+    }
+    for (const std::string_view cap :
+         {"KeyS", "KeyD", "KeyF", "KeyJ", "KeyK", "KeyL", "FlicksLeft", "FlicksRight"}) {
+      const SceneObject& object = *board.Find(cap);
+      const SpriteRenderer& sprite = *object.Get<SpriteRenderer>();
+      ASSERT_TRUE(sprite.IsRunning()) << cap;
+      const Vec2 half = sprite.sprite->PixelSize() / sprite.sprite->pixelsPerUnit / 2.0f;
+      for (const Vec2& corner : {-half, half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)})
+        EXPECT_TRUE(isInside(camera.WorldToScreenPoint(object.TransformPoint({corner, 0})))) << cap;
+    }
+  }
+}
 
 TEST_F(PerformanceScreensTest, AJumpToPlatinumShowsAllDiscsAndFadesInOnlyTheBest) {
   Start("SD001");

@@ -56,6 +56,39 @@ TEST_F(CameraTest, TheFitSaysWhichExtentAScreenOfAnotherShapeKeeps) {
   }
 }
 
+TEST_F(CameraTest, ThePivotKeepsItsPlaceOnTheScreenWhileTheFitGrowsOrShrinksTheView) {
+  camera.shift = {-0.5f, 0.1f};
+  camera.pivot = {0.5f, -1.1f};
+  const Vec3 bottomMiddle = camera.ScreenToWorldPoint({640, 0, 10});
+  const Vec3 middle = camera.ScreenToWorldPoint({640, 360, 10});
+  for (const Camera::Fit fit : {Camera::Fit::Contain, Camera::Fit::Width}) {
+    camera.fit = fit;
+    for (const auto& [width, height] : {std::pair{800, 800}, {720, 1280}, {2400, 1080}}) {
+      SCOPED_TRACE(testing::Message() << EnumName(fit) << " at " << width << "x" << height);
+      Screen::SetWindowSize(width, height);
+      Step();
+      EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint(bottomMiddle)) / Screen::Size(), Vec2(0.5f, 0)),
+                1e-4f);
+      // What lay higher up comes down towards the pivot, or goes up from it.
+      const float middleY = camera.WorldToScreenPoint(middle).y / Screen::Size().y;
+      if (width * 9 < height * 16) {
+        EXPECT_LT(middleY, 0.45f);
+      } else if (fit == Camera::Fit::Width) {
+        EXPECT_GT(middleY, 0.55f);
+      } else {
+        EXPECT_NEAR(middleY, 0.5f, 1e-4);
+      }
+      const Vec3 point(9, 4, 6);
+      const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint(point));
+      EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+      const Vec4 clip = camera.Projection() * camera.View() * Vec4(point, 1);
+      EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size(),
+                              Vec2(camera.WorldToScreenPoint(point))),
+                0.01f);
+    }
+  }
+}
+
 TEST_F(CameraTest, TheMainCameraIsOneThatRuns) {
   SceneObject::Create("Other").AddComponent<Camera>();
   EXPECT_EQ(Camera::Main(), &camera);
