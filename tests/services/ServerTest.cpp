@@ -161,7 +161,7 @@ TEST_F(ServerTest, OnTheRealClockEachDownloadedBundleAndTheListAfterItAreOnTheDi
   FetchList();
   // The clock of the installed game, which drive's virtual one stands in for.
   Global<EngineOptions>().virtualClock = false;
-  const std::uint64_t before = DiskFlushes();
+  const std::uint64_t before = DiskFlushes(), beforeOnTheFrame = DiskFlushesOfThisThread();
   AssetBundleMgr& downloads = AssetBundleMgr::Instance();
   downloads.DownloadBundle();
   while (downloads.IsDownloading()) driver->Frame();  // a silent server is given up after a second
@@ -172,6 +172,7 @@ TEST_F(ServerTest, OnTheRealClockEachDownloadedBundleAndTheListAfterItAreOnTheDi
   EXPECT_FALSE(downloads.Failure());
   // For each bundle, its bytes and its name, then the list's bytes and name.
   EXPECT_EQ(flushes, 2 * 4);
+  EXPECT_EQ(DiskFlushesOfThisThread(), beforeOnTheFrame) << "the frame never waits for the disk";
   EXPECT_EQ(BundleInUse("hubc"), "hubcap");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/engine/Global.h"
+#include "platform/engine/Jobs.h"
 #include "platform/engine/Log.h"
 #include "platform/outside/DataFolder.h"
 #include "platform/outside/HttpRequest.h"
@@ -177,16 +178,16 @@ Routine AssetBundleMgr::DownloadAll() {
 }
 
 Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
-  std::optional<Draft> draft;
+  std::shared_ptr<Draft> draft;
   try {
-    draft.emplace(DataFolder::Kept(bundle.name));
+    draft = std::make_shared<Draft>(DataFolder::Kept(bundle.name));
   } catch (const ContentError& error) {
     Log::Warning("{}", error.what());
     failure_ = Failed::OTHER;
     co_return;
   }
   {
-    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, &*draft, bundle.fileSize);
+    const HttpRequest request(LinkTo(bundle.name), bundle.fileSize, draft.get(), bundle.fileSize);
     do {
       fileSizeDownloading = request.BytesReceived();
       co_await NextFrame();
@@ -195,12 +196,21 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
   }
   fileSizeDownloading = 0;
   if (!failure_) {
-    try {
-      draft->Commit(Global<EngineOptions>().WaitsForDisk());
-    } catch (const ContentError& error) {
-      Log::Warning("{}", error.what());
-      failure_ = Failed::OTHER;
-    }
+    // The bundle's bytes reach the disk on another thread, and the run goes on once they have.
+    const auto committed = std::make_shared<bool>(false);
+    const auto answered = std::make_shared<bool>(false);
+    Jobs::Run(
+        [draft = std::move(draft), committed, durable = Global<EngineOptions>().WaitsForDisk()] {
+          try {
+            draft->Commit(durable);
+            *committed = true;
+          } catch (const ContentError& error) {
+            Log::Warning("{}", error.what());
+          }
+        },
+        [answered] { *answered = true; });
+    while (!*answered) co_await NextFrame();
+    if (!*committed) failure_ = Failed::OTHER;
   }
   if (!failure_) {
     bundle.isDownloaded = true;
