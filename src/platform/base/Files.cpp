@@ -30,27 +30,6 @@ bool FlushToDisk(int fd) {
   return fsync(fd) == 0;
 }
 
-// An open file descriptor, closed with its owner.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
-
 std::string Cause(int error) { return std::generic_category().message(error); }
 
 [[noreturn]] void Fail(const KeptFile& file, std::string_view what) { throw ContentError(file.Path(), what); }
@@ -154,6 +133,10 @@ void RemoveStaleDrafts(int folder, std::string_view target) {
 
 }  // namespace
 
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) close(fd_);
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
@@ -171,15 +154,21 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
             /*durable=*/false);
 }
 
-std::optional<std::string> ReadKept(const KeptFile& file, std::uint64_t largest) {
+std::optional<Descriptor> OpenKept(const KeptFile& file) {
   const std::optional<Descriptor> folder = OpenFolderOf(file, /*make=*/false);
   if (!folder) return std::nullopt;
   // Without O_NONBLOCK a planted pipe would hold the open until someone writes to it.
-  const Descriptor fd(
-      openat(folder->Get(), Leaf(file).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  Descriptor fd(openat(folder->Get(), Leaf(file).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd && errno == ENOENT) return std::nullopt;
   if (!fd) FailWithErrno(file);
+  RegularFile(file, fd.Get());
+  return fd;
+}
 
+std::optional<std::string> ReadKept(const KeptFile& file, std::uint64_t largest) {
+  const std::optional<Descriptor> opened = OpenKept(file);
+  if (!opened) return std::nullopt;
+  const Descriptor& fd = *opened;
   const auto size = static_cast<std::uint64_t>(RegularFile(file, fd.Get()).st_size);
   if (size > largest)
     Fail(file, fmt::format("it holds {} bytes, more than the {} that it may", size, largest));
@@ -230,6 +219,17 @@ bool RemoveKept(const KeptFile& file) {
   const std::optional<Descriptor> folder = OpenFolderOf(file, /*make=*/false);
   if (!folder) return false;
   if (unlinkat(folder->Get(), Leaf(file).c_str(), 0) == 0) return true;
+  if (errno == ENOENT) return false;
+  FailWithErrno(file);
+}
+
+bool MoveKept(const KeptFile& file, std::string_view newName) {
+  if (newName.empty() || newName.find('/') != newName.npos || newName == "." || newName == "..")
+    Fail(file, fmt::format("{} is no plain name of a file", newName));
+  const std::optional<Descriptor> folder = OpenFolderOf(file, /*make=*/false);
+  if (!folder) return false;
+  const std::string to(newName);
+  if (renameat(folder->Get(), Leaf(file).c_str(), folder->Get(), to.c_str()) == 0) return true;
   if (errno == ENOENT) return false;
   FailWithErrno(file);
 }

@@ -5,8 +5,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zarvo {
+
+// An open file descriptor, closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor();
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
 
 // The bytes of a packaged file, or of one that a tool made. Throws ContentError when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
@@ -30,6 +50,10 @@ struct KeptFile {
 // more than `largest` bytes (known before anything is allocated), or when it cannot be read.
 std::optional<std::string> ReadKept(const KeptFile& file, std::uint64_t largest);
 
+// The regular file, open for reading, so that what is checked of it and what is read are the same file.
+// Nothing when there is no such file. Throws ContentError when it is no regular file or cannot be opened.
+std::optional<Descriptor> OpenKept(const KeptFile& file);
+
 // The size of the regular file; nothing when it is missing or something else.
 std::optional<std::uint64_t> SizeOfKept(const KeptFile& file);
 
@@ -43,6 +67,10 @@ void AppendKept(const KeptFile& file, std::string_view bytes, std::uint64_t larg
 
 // False when there was no such file. Throws ContentError.
 bool RemoveKept(const KeptFile& file);
+
+// Gives the file, whatever it is, the name `newName` in its own folder, in place of what had that name. A
+// link is moved as itself and never followed. False when there was no such file. Throws ContentError.
+bool MoveKept(const KeptFile& file, std::string_view newName);
 
 // How often this process has waited for the disk to hold a kept file, its bytes or its folder's names.
 std::uint64_t DiskFlushes();
