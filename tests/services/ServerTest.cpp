@@ -1,9 +1,11 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <zip.h>
 #include <zlib.h>
 
 #include "core/define/Storage.h"
+#include "platform/assets/Bundle.h"
 #include "platform/base/Files.h"
 #include "platform/engine/EngineOptions.h"
 #include "platform/outside/DataFolder.h"
@@ -190,6 +192,46 @@ TEST_F(ServerTest, TheBakesOutputCanBeServedAndASongPlaysFromItsDownload) {
   StartSong(*driver, "SD001");
   Play("until songTime 2");
   EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+// The bundle with its first entry replaced by one that inflates to a byte more than an entry of its kind
+// may hold.
+std::string WithAnOversizedEntry(const std::string& bundle, const std::filesystem::path& scratch) {
+  WriteFile(scratch, bundle);
+  zip_t* archive = zip_open(scratch.c_str(), 0, nullptr);
+  const std::string name = zip_get_name(archive, 0, 0);
+  const std::string zeros(Bundle::LargestEntry(name) + 1, '\0');
+  zip_file_replace(archive, 0, zip_source_buffer(archive, zeros.data(), zeros.size(), 0), 0);
+  zip_set_file_compression(archive, 0, ZIP_CM_DEFLATE, 1);
+  zip_close(archive);
+  return ReadFile(scratch);
+}
+
+TEST_F(ServerTest, ADownloadThatCannotBeOpenedIsSetAsideAndThePackagedBundlePlaysAndIsFetchedAgain) {
+  namespace fs = std::filesystem;
+  const fs::path baked = fs::path(BakedContent()) / "StreamingAssets/AssetBundles/Android";
+  LaunchToMenu();
+  // The song, the venue and the pictures that every venue shares, of a song that no tutorial plays.
+  for (const char* name : {"grvl", "axleroadhouse", "common_texture"}) {
+    SCOPED_TRACE(name);
+    const std::string damaged = WithAnOversizedEntry(ReadFile(baked / name), folder / "scratch");
+    Offer({{name, damaged}});
+    ASSERT_FALSE(Download());
+    ASSERT_TRUE(AssetBundleMgr::LoadABJsonLocal().Find(name)->isDownloaded);
+
+    StartSong(*driver, "SD007");
+    Play("until songTime 2");
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "data" / name)));
+    EXPECT_EQ(ReadFile(folder / "data" / (std::string(name) + ".damaged")), damaged);
+    EXPECT_FALSE(AssetBundleMgr::LoadABJsonLocal().Find(name)->isDownloaded);
+
+    ReachMainMenu(*driver);
+    Offer({{name, ReadFile(baked / name)}});
+    ASSERT_FALSE(Download());
+    EXPECT_THAT(server.TakeRequests(), ElementsAre(kList, kDlc + name));
+    EXPECT_EQ(BundleInUse(name), ReadFile(baked / name));
+  }
 }
 
 TEST_F(ServerTest, AFullDiskIsSaidToBeFull) {

@@ -37,9 +37,9 @@ Routine InBackground(std::shared_ptr<SongRead> song, std::function<void(SongRead
   while (!*done) co_await NextFrame();
 }
 
-Routine Open(std::shared_ptr<SongRead> song, std::string path) {
+Routine Open(std::shared_ptr<SongRead> song, std::string name) {
   return InBackground(std::move(song),
-                      [path](SongRead& read) { read.bundle = std::make_shared<Bundle>(path); });
+                      [name](SongRead& read) { read.bundle = AssetBundleMgr::OpenSong(name); });
 }
 
 Routine ReadStems(std::shared_ptr<SongRead> song, std::vector<std::string> stems) {
@@ -59,7 +59,7 @@ Routine LoadAssetBundles::LoadAudioAsync(std::vector<std::string> audiosOfSong, 
                                          std::vector<Asset<AudioClip>>& audioLst) {
   LoadingManager& loader = LoadingManager::Instance();
   const auto song = std::make_shared<SongRead>();
-  co_await Open(song, AssetBundleMgr::GetSongPath(curSong));
+  co_await Open(song, curSong);
   if (song->failed) co_return loader.FailLoading();
   loader.SetAudiosProgress(0.5f);
 
@@ -75,11 +75,10 @@ Routine LoadAssetBundles::LoadAudioAsync(std::vector<std::string> audiosOfSong, 
 }
 
 std::shared_ptr<SceneLoad> LoadAssetBundles::LoadVenueBundle(std::string_view venueName) {
-  const std::string path = AssetBundleMgr::GetVenuePath(venueName);
-  Log::Info("LoadAudioAsync path = {}", path);
   try {
-    myLoadedCommonMaterials = std::make_shared<Bundle>(AssetBundleMgr::GetBundlePath("common_texture"));
-    myLoadedStage = std::make_shared<Bundle>(path);
+    myLoadedCommonMaterials = AssetBundleMgr::OpenBundle("common_texture");
+    myLoadedStage = AssetBundleMgr::OpenVenue(venueName);
+    Log::Info("LoadAudioAsync path = {}", myLoadedStage->Path());
     Resources::Mount(myLoadedCommonMaterials);
     Resources::Mount(myLoadedStage);
     for (const std::string& file : myLoadedStage->Names()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "platform/base/Error.h"
@@ -26,9 +28,20 @@ std::uint64_t Bundle::LargestEntry(std::string_view name) {
   return kLargestOtherEntry;
 }
 
-Bundle::Bundle(std::string path)
-    : path_(std::move(path)), archive_(zip_open(path_.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
+Bundle::Bundle(std::string path) : Bundle(path, Descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC))) {}
+
+Bundle::Bundle(const KeptFile& file) : Bundle(file.Path(), OpenKept(file)) {}
+
+Bundle::Bundle(std::string path, std::optional<Descriptor> file)
+    : path_(std::move(path)), archive_(nullptr, zip_discard) {
+  struct stat facts {};
+  if (!file || !*file || fstat(file->Get(), &facts) != 0 || !S_ISREG(facts.st_mode))
+    throw ContentError(path_, "the bundle is missing or damaged");
+  fileSize_ = static_cast<std::uint64_t>(facts.st_size);
+  // On success the archive owns the descriptor and closes it with itself.
+  archive_.reset(zip_fdopen(file->Get(), 0, nullptr));
   if (!archive_) throw ContentError(path_, "the bundle is missing or damaged");
+  file->Release();
   for (zip_int64_t i = 0, count = zip_get_num_entries(archive_.get(), 0); i < count; ++i) {
     const char* name = zip_get_name(archive_.get(), i, 0);
     names_.emplace_back(name ? name : "");
@@ -37,22 +50,31 @@ Bundle::Bundle(std::string path)
 
 bool Bundle::Has(std::string_view name) const { return std::ranges::find(names_, name) != names_.end(); }
 
+void Bundle::CheckEntrySize(std::uint64_t index, std::string_view name) const {
+  zip_stat_t stat;
+  if (zip_stat_index(archive_.get(), index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0 &&
+      stat.size > LargestEntry(name)) {
+    throw ContentError(path_, fmt::format("{} claims {} bytes, more than the {} that it may have", name,
+                                          stat.size, LargestEntry(name)));
+  }
+}
+
+void Bundle::CheckEntrySizes() const {
+  const std::scoped_lock lock(mutex_);
+  for (std::size_t i = 0; i < names_.size(); ++i) CheckEntrySize(i, names_[i]);
+}
+
 AssetFile Bundle::Read(std::string_view name) const {
   const auto found = std::ranges::find(names_, name);
   if (found == names_.end()) throw ContentError(path_, fmt::format("the bundle has no {}", name));
   const auto index = static_cast<zip_uint64_t>(found - names_.begin());
 
   const std::scoped_lock lock(mutex_);
+  CheckEntrySize(index, name);
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive_.get(), index, 0),
                                                                 zip_fclose);
   zip_stat_t stat;
-  const bool sized =
-      entry && zip_stat_index(archive_.get(), index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
-  if (sized && stat.size > LargestEntry(name)) {
-    throw ContentError(path_, fmt::format("{} claims {} bytes, more than the {} that it may have", name,
-                                          stat.size, LargestEntry(name)));
-  }
-  if (sized) {
+  if (entry && zip_stat_index(archive_.get(), index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
     std::string bytes(stat.size, '\0');
     // The checksum is compared by the read that finds the end.
     char beyond = 0;

@@ -157,15 +157,21 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
             /*durable=*/false);
 }
 
-std::optional<std::string> ReadKept(const KeptFile& file, std::uint64_t largest) {
+std::optional<Descriptor> OpenKept(const KeptFile& file) {
   const std::optional<Descriptor> folder = OpenFolderOf(file, /*make=*/false);
   if (!folder) return std::nullopt;
   // Without O_NONBLOCK a planted pipe would hold the open until someone writes to it.
-  const Descriptor fd(
-      openat(folder->Get(), Leaf(file).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  Descriptor fd(openat(folder->Get(), Leaf(file).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd && errno == ENOENT) return std::nullopt;
   if (!fd) FailWithErrno(file);
+  RegularFile(file, fd.Get());
+  return fd;
+}
 
+std::optional<std::string> ReadKept(const KeptFile& file, std::uint64_t largest) {
+  const std::optional<Descriptor> opened = OpenKept(file);
+  if (!opened) return std::nullopt;
+  const Descriptor& fd = *opened;
   const auto size = static_cast<std::uint64_t>(RegularFile(file, fd.Get()).st_size);
   if (size > largest)
     Fail(file, fmt::format("it holds {} bytes, more than the {} that it may", size, largest));
@@ -247,6 +253,17 @@ std::optional<Descriptor> LockKept(const KeptFile& file) {
   } while (locked != 0 && errno == EINTR);
   if (locked == 0) return fd;
   if (errno == EWOULDBLOCK) return std::nullopt;
+  FailWithErrno(file);
+}
+
+bool MoveKept(const KeptFile& file, std::string_view newName) {
+  if (newName.empty() || newName.find('/') != newName.npos || newName == "." || newName == "..")
+    Fail(file, fmt::format("{} is no plain name of a file", newName));
+  const std::optional<Descriptor> folder = OpenFolderOf(file, /*make=*/false);
+  if (!folder) return false;
+  const std::string to(newName);
+  if (renameat(folder->Get(), Leaf(file).c_str(), folder->Get(), to.c_str()) == 0) return true;
+  if (errno == ENOENT) return false;
   FailWithErrno(file);
 }
 

@@ -51,6 +51,10 @@ struct KeptFile {
 // more than `largest` bytes (known before anything is allocated), or when it cannot be read.
 std::optional<std::string> ReadKept(const KeptFile& file, std::uint64_t largest);
 
+// The regular file, open for reading, so that what is checked of it and what is read are the same file.
+// Nothing when there is no such file. Throws ContentError when it is no regular file or cannot be opened.
+std::optional<Descriptor> OpenKept(const KeptFile& file);
+
 // The size of the regular file; nothing when it is missing or something else.
 std::optional<std::uint64_t> SizeOfKept(const KeptFile& file);
 
@@ -72,6 +76,10 @@ bool RemoveKept(const KeptFile& file);
 // lock lasts while the descriptor is open and never outlives the process, however that ends. Nothing
 // while another open descriptor of the file holds it, in this process or another. Throws ContentError.
 std::optional<Descriptor> LockKept(const KeptFile& file);
+
+// Gives the file, whatever it is, the name `newName` in its own folder, in place of what had that name. A
+// link is moved as itself and never followed. False when there was no such file. Throws ContentError.
+bool MoveKept(const KeptFile& file, std::string_view newName);
 
 // How often this process has waited for the disk to hold a kept file, its bytes or its folder's names.
 std::uint64_t DiskFlushes();

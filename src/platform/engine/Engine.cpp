@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Workers.h"
+#include "platform/outside/DataFolder.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/Routines.h"
@@ -31,6 +32,7 @@ Engine::Engine(EngineOptions options) : dataFolderLock_(options.dataFolder) {
   Global<Workers>();
   Global<Random>() = Random(options.seed);
   Global<EngineOptions>() = std::move(options);
+  DataFolder::StartWriting();
   Global<Resources>();
   Global<Templates>();
   AddEngineComponents(Global<ComponentTypes>());

@@ -82,6 +82,8 @@ void DataFolder::Write(std::string_view name, std::string_view bytes) {
 
 void DataFolder::WaitForWrites() { Global<Writes>().thread.Wait(); }
 
+void DataFolder::StartWriting() { Global<Writes>(); }
+
 void DataFolder::AppendLine(std::string_view name, std::string_view line) {
   // A journal holds a few hundred lines of about 100 bytes before it starts over.
   constexpr std::uint64_t kLargestJournal = 64 << 10;

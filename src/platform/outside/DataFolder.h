@@ -24,6 +24,9 @@ std::optional<std::string> Read(std::string_view name, std::uint64_t largest);
 void Write(std::string_view name, std::string_view bytes);
 // Waits until the writes handed over are on the disk.
 void WaitForWrites();
+// Makes the thread that the writes go through. The engine does so at launch, before there are other
+// threads that may read or write these files (the loaders' do).
+void StartWriting();
 // Adds a line to a journal, which starts over once it has grown large.
 void AppendLine(std::string_view name, std::string_view line);
 

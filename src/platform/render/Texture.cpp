@@ -1,5 +1,8 @@
 #include "platform/render/Texture.h"
 
+#include <array>
+#include <optional>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -7,6 +10,7 @@
 #include "platform/data/DataFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Workers.h"
+#include "platform/render/PictureBudget.h"
 
 namespace zarvo {
 namespace {
@@ -23,17 +27,19 @@ struct RenderTextureRecord {
   void Describe(Fields& fields) { fields.Required("size", size); }
 };
 
+// The number of four bytes at `at`, most significant first, as PNG stores its numbers.
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+  return value;
+}
+
 // Whether the file runs whole to its end: chunk after chunk, each of the length it gives, up to the last.
 // The picture inside is checked as it is decoded.
 bool IsWholePng(std::string_view bytes) {
   constexpr std::size_t kSignature = 8, kFraming = 12;
-  const auto number = [bytes](std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
-    return value;
-  };
   for (std::size_t at = kSignature; at + kFraming <= bytes.size();) {
-    const std::size_t length = number(at);
+    const std::size_t length = BigEndian(bytes, at);
     if (length > bytes.size() - at - kFraming) return false;
     if (bytes.substr(at + 4, 4) == "IEND") return true;
     at += kFraming + length;
@@ -41,17 +47,31 @@ bool IsWholePng(std::string_view bytes) {
   return false;
 }
 
+// The width and height that the header of a PNG file gives; nothing when it has no such header.
+std::optional<std::array<std::uint32_t, 2>> HeaderSize(std::string_view bytes) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr std::size_t kType = 12, kWidth = 16, kEnd = 24;
+  if (bytes.size() < kEnd || !bytes.starts_with(kSignature) || bytes.substr(kType, 4) != "IHDR")
+    return std::nullopt;
+  return std::array{BigEndian(bytes, kWidth), BigEndian(bytes, kWidth + 4)};
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(AssetFile file) {
   const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes.data());
   const int length = static_cast<int>(file.bytes.size());
+  const std::optional<std::array<std::uint32_t, 2>> header = HeaderSize(file.bytes);
+  if (header && std::max((*header)[0], (*header)[1]) > kLargestSide) {
+    throw ContentError(file.name, fmt::format("the picture is {} x {}, and no side may be longer than {}",
+                                              (*header)[0], (*header)[1], kLargestSide));
+  }
   int width = 0, height = 0;
-  if (!file.bytes.starts_with("\x89PNG") || !stbi_info_from_memory(bytes, length, &width, &height, nullptr) ||
-      !IsWholePng(file.bytes)) {
+  if (!header || !stbi_info_from_memory(bytes, length, &width, &height, nullptr) || !IsWholePng(file.bytes) ||
+      !IsUsableSize(width, height)) {
     throw ContentError(file.name, "this is no PNG picture");
   }
-  if (!IsUsableSize(width, height)) throw ContentError(file.name, "the picture is too large");
+  PictureBudget::Charge(file.name, static_cast<std::uint64_t>(width) * height * kChannels);
 
   auto texture = std::shared_ptr<Texture>(new Texture());
   texture->width_ = width;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Jobs.h"
 #include "platform/engine/Log.h"
+#include "platform/render/PictureBudget.h"
 #include "platform/scene/ObjectBuilder.h"
 #include "platform/scene/World.h"
 
@@ -9,6 +10,7 @@ namespace zarvo {
 namespace {
 
 std::unique_ptr<SceneObject> BuildScene(std::string_view name) {
+  const PictureBudget pictures(PictureBudget::kScene);
   std::unique_ptr<SceneObject> scene = ObjectBuilder::Build(Blueprint::Load(fmt::format("Scenes/{}", name)));
   scene->SetName(name);
   return scene;

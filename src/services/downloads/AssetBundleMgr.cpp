@@ -44,6 +44,24 @@ bool IsOnDevice(const AssetBundleInfo* bundle) {
   return bundle && bundle->isDownloaded && SizeOfKept(DataFolder::Kept(bundle->name)) == bundle->fileSize;
 }
 
+bool IsTutorialVenue(std::string_view venueName) { return venueName == ToLower(Define::VENUE_SCENE[0]); }
+
+bool IsTutorialSong(std::string_view songName) { return songName == "vane" || songName == "rust"; }
+
+// Moves a download that cannot be opened out of the way, to a name of its own beside it, and marks it not
+// downloaded.
+void SetAside(AssetBundleInfo bundle) {
+  try {
+    MoveKept(DataFolder::Kept(bundle.name), bundle.name + ".damaged");
+  } catch (const ContentError& error) {
+    Log::Warning("{}", error.what());
+  }
+  AssetBundleData kept = AssetBundleMgr::LoadABJsonLocal();
+  bundle.isDownloaded = false;
+  kept.Put(std::move(bundle));
+  DataFolder::Write(AssetBundleData::kFileName, kept.ToJson());
+}
+
 float Megabytes(std::uint64_t bytes) { return static_cast<float>(bytes) / 1024 / 1024; }
 
 std::uint64_t BytesOf(std::span<const AssetBundleInfo> bundles) {
@@ -81,15 +99,40 @@ std::optional<Failed> FaultOf(const HttpRequest& request, const AssetBundleInfo&
 bool AssetBundleMgr::HasContentServer() { return !ContentServer().empty(); }
 
 std::string AssetBundleMgr::GetVenuePath(std::string_view venueName) {
-  return venueName == ToLower(Define::VENUE_SCENE[0]) ? PackagedPath(venueName) : GetBundlePath(venueName);
+  return IsTutorialVenue(venueName) ? PackagedPath(venueName) : GetBundlePath(venueName);
 }
 
 std::string AssetBundleMgr::GetSongPath(std::string_view songName) {
-  return songName == "vane" || songName == "rust" ? PackagedPath(songName) : GetBundlePath(songName);
+  return IsTutorialSong(songName) ? PackagedPath(songName) : GetBundlePath(songName);
 }
 
 std::string AssetBundleMgr::GetBundlePath(std::string_view name) {
   return IsOnDevice(LoadABJsonLocal().Find(name)) ? DataFolder::PathOf(name) : PackagedPath(name);
+}
+
+std::shared_ptr<const Bundle> AssetBundleMgr::OpenVenue(std::string_view venueName) {
+  return IsTutorialVenue(venueName) ? std::make_shared<const Bundle>(PackagedPath(venueName))
+                                    : OpenBundle(venueName);
+}
+
+std::shared_ptr<const Bundle> AssetBundleMgr::OpenSong(std::string_view songName) {
+  return IsTutorialSong(songName) ? std::make_shared<const Bundle>(PackagedPath(songName))
+                                  : OpenBundle(songName);
+}
+
+std::shared_ptr<const Bundle> AssetBundleMgr::OpenBundle(std::string_view name) {
+  const AssetBundleData kept = LoadABJsonLocal();
+  if (const AssetBundleInfo* listed = kept.Find(name); listed && listed->isDownloaded) {
+    try {
+      auto bundle = std::make_shared<const Bundle>(DataFolder::Kept(name));
+      bundle->CheckEntrySizes();
+      if (bundle->FileSize() == listed->fileSize) return bundle;
+    } catch (const ContentError& error) {
+      Log::Warning("{}; the packaged bundle serves in its place", error.what());
+      SetAside(*listed);
+    }
+  }
+  return std::make_shared<const Bundle>(PackagedPath(name));
 }
 
 AssetBundleData AssetBundleMgr::LoadABJsonLocal() {
@@ -127,7 +170,7 @@ float AssetBundleMgr::GetAssetBundleProgress() const {
 std::shared_ptr<SceneLoad> AssetBundleMgr::LoadVenueBundle(std::string_view venueName) {
   try {
     myLoadedCommonMaterials = std::make_shared<Bundle>(PackagedPath("common_texture"));
-    myLoadedStage = std::make_shared<Bundle>(GetVenuePath(venueName));
+    myLoadedStage = OpenVenue(venueName);
     Resources::Mount(myLoadedCommonMaterials);
     Resources::Mount(myLoadedStage);
     for (const std::string& name : myLoadedStage->Names()) {

@@ -28,6 +28,13 @@ class AssetBundleMgr final : public LazySingleton<AssetBundleMgr> {
   static std::string GetVenuePath(std::string_view venueName);
   static std::string GetSongPath(std::string_view songName);
   static std::string GetBundlePath(std::string_view name);
+  // Open the bundle that the one above names, from the very file whose size was checked. A download
+  // that cannot be opened, or that has an entry larger than its kind may be, is set aside and marked
+  // not downloaded, so that the next download run fetches it again, and the packaged bundle is opened in
+  // its place. Throw ContentError when that one cannot be opened either. Any thread may call these.
+  static std::shared_ptr<const Bundle> OpenVenue(std::string_view venueName);
+  static std::shared_ptr<const Bundle> OpenSong(std::string_view songName);
+  static std::shared_ptr<const Bundle> OpenBundle(std::string_view name);
   static AssetBundleData LoadABJsonLocal();
 
   // Fetches the server's list, and calls back with the megabytes to download, or -1 on failure.

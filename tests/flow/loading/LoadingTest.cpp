@@ -3,7 +3,9 @@
 #include "core/Define.h"
 #include "flow/loading/LoadingManager.h"
 #include "flow/popups/AndroidToast.h"
+#include "music/audio/Bundle.h"
 #include "performance/chart/GameData.h"
+#include "platform/assets/Bundle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/layout/UiTree.h"
@@ -87,6 +89,22 @@ TEST_F(LoadingTest, ADamagedBundleGivesTheMenuAndAMessageAndTheNextSongLoads) {
   EXPECT_EQ(CountObjects(*Scenes::Find(LoadingManager::STUDIO_BAND_SCENE)), objects);
   StartSong(*driver, "SD001");
   Play("until songTime 1\nuntil popups [] 0");
+}
+
+TEST_F(LoadingTest, SoDoesAVenueWhosePicturesWouldTakeFarMoreMemoryThanTheGamesOwn) {
+  LaunchToMenu();
+  // The shared pictures of every venue, each with a header that claims the largest size a picture may have.
+  std::map<std::string, std::string> files;
+  const Bundle real(Resources::Locate(kBundles + "common_texture"));
+  for (const std::string& name : real.Names()) {
+    std::string bytes = real.Read(name).bytes;
+    if (name.ends_with(".png")) bytes.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
+    files[name] = std::move(bytes);
+  }
+  music::WriteBundle(folder / ("content/" + kBundles + "common_texture"), files);
+  const nlohmann::json career = {State("coins"), State("discs")};
+  ExpectTheFirstSongToTurnBack();
+  EXPECT_EQ(nlohmann::json({State("coins"), State("discs")}), career);
 }
 
 TEST_F(LoadingTest, SoDoMissingBundles) {

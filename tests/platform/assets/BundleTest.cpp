@@ -54,8 +54,30 @@ TEST_F(BundleTest, AnEntryLargerThanItsKindMayBeIsRefusedBeforeItIsRead) {
   const Bundle bundle(path);
   EXPECT_THAT([&] { bundle.Read("Scenes/Huge.json"); },
               ThrowsMessage<ContentError>(HasSubstr("more than the")));
+  EXPECT_THAT([&] { bundle.CheckEntrySizes(); },
+              ThrowsMessage<ContentError>(HasSubstr("Scenes/Huge.json claims 307200 bytes")));
   EXPECT_EQ(bundle.Read("Venues/Sign.png").bytes, picture);
   EXPECT_EQ(bundle.Read("Songs/la.txt").bytes, kLyrics);
+}
+
+TEST_F(BundleTest, AKeptBundleIsOpenedFromTheFileThatWasCheckedAndNeverThroughALink) {
+  const KeptFile kept{folder.Path(), "songs"};
+  const Bundle bundle(kept);
+  EXPECT_EQ(bundle.Read("Songs/la.txt").bytes, kLyrics);
+  EXPECT_EQ(bundle.FileSize(), ReadFile(path).size());
+  EXPECT_NO_THROW(bundle.CheckEntrySizes());
+
+  std::filesystem::create_symlink(path, folder / "linked");
+  EXPECT_THAT(
+      [this] {
+        Bundle(KeptFile{folder.Path(), "linked"});
+      },
+      ThrowsMessage<ContentError>(HasSubstr("link")));
+  EXPECT_THAT(
+      [this] {
+        Bundle(KeptFile{folder.Path(), "none"});
+      },
+      ThrowsMessage<ContentError>(HasSubstr("missing")));
 }
 
 }  // namespace

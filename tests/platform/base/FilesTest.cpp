@@ -111,6 +111,7 @@ TEST_F(FilesTest, WhatIsPlantedInTheFolderIsNeverFollowedNorRead) {
     const KeptFile kept{root.Path(), "cloud/saved"};
 
     EXPECT_THROW(ReadKept(kept, 1 << 20), ContentError) << planted.what;
+    EXPECT_THROW(OpenKept(kept), ContentError) << planted.what;
     EXPECT_THROW(AppendKept(kept, "line\n", 1 << 20), ContentError) << planted.what;
     EXPECT_THROW(LockKept(kept), ContentError) << planted.what;
     if (planted.replacedByAWrite) {
@@ -126,7 +127,12 @@ TEST_F(FilesTest, WhatIsPlantedInTheFolderIsNeverFollowedNorRead) {
   }
   fs::create_symlink(outside, data / "bundle");
   EXPECT_FALSE(SizeOfKept({data, "bundle"}));
-  EXPECT_TRUE(RemoveKept({data, "bundle"}));
+  // A link set aside is moved as itself, and what it points to stays where it is.
+  EXPECT_TRUE(MoveKept({data, "bundle"}, "bundle.damaged"));
+  EXPECT_TRUE(fs::is_symlink(data / "bundle.damaged"));
+  EXPECT_FALSE(MoveKept({data, "bundle"}, "bundle.damaged"));
+  EXPECT_THROW(MoveKept({data, "bundle.damaged"}, "../bundle"), ContentError);
+  EXPECT_TRUE(RemoveKept({data, "bundle.damaged"}));
   EXPECT_EQ(ReadFile(outside), kOwn);
 }
 
