@@ -48,8 +48,8 @@ void MeasureSaves(const DriveOptions& options, Figures& figures) {
       KeyValueStore::WaitForSaves();
       written.push_back(MillisecondsSince(saved));
     }
-    figures[fmt::format("save_frame_ms_max_sync_{}ms", delay)] = Rounded(std::ranges::max(frames), 2);
-    figures[fmt::format("save_frame_ms_p50_sync_{}ms", delay)] = Rounded(Percentile(frames, 0.5), 2);
+    figures[fmt::format("save_frame_ms_max_sync_{}ms", delay)] = Rounded(std::ranges::max(frames), 3);
+    figures[fmt::format("save_frame_ms_p50_sync_{}ms", delay)] = Rounded(Percentile(frames, 0.5), 3);
     figures[fmt::format("save_on_disk_ms_p50_sync_{}ms", delay)] = Rounded(Percentile(written, 0.5), 1);
   }
 }
