@@ -157,11 +157,12 @@ TEST_F(CloudTest, ACloudCopyFarLargerThanACareerIsRefusedUnreadAndTheLocalCareer
   PlayOn("phone", 700);
   fs::resize_file(cloud, std::uintmax_t{512} << 20);  // sparse: it takes no room on the disk
   driver.reset();                                     // no thread of a game runs at the fork
+  // A launch takes about 60 MiB, and half as much again under the sanitizers; a copy read whole, 512.
   EXPECT_LT(PeakGrowthInChild([this] {
               LaunchOn("phone");
               ReachMainMenu(*driver);
             }),
-            128);
+            256);
 
   LaunchOn("phone");
   ReachMainMenu(*driver);

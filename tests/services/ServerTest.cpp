@@ -398,6 +398,7 @@ TEST_F(ServerTest, ARemoteConfigurationFarLargerThanTheGamesOwnIsRefusedAndItsCa
   EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Cached);
   EXPECT_EQ(RemoteValues::Settings().GetString("Motto"), "quieter");
 
+  DataFolder::WaitForWrites();  // the game's cache is on the disk before it is planted over
   WriteFile(folder / "data/remote.json", large);
   Launch();
   EXPECT_EQ(FetchRemoteValues().origin, RemoteValues::Origin::Default);

@@ -13,11 +13,12 @@ namespace {
 
 using Replacing = KeyValueStore::Replacing;
 
-// The highest local save count of a copy that this run has read, on the device or from the cloud. The
+// The highest local save count of a copy that this run has read, on the device or from the cloud; -1
+// while it has read none, so that no copy, not even one without a count, is replaced unseen. The
 // store's thread reads it through its rule, which shares it, since the last save may come after the
 // engine's other state has ended.
 struct Seen {
-  std::shared_ptr<std::atomic<int>> most = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<std::atomic<int>> most = std::make_shared<std::atomic<int>>(-1);
 };
 
 int MostSeen() { return Global<Seen>().most->load(); }
@@ -34,7 +35,7 @@ struct Standing {
   std::string why;
 };
 
-Standing Judge(std::optional<std::string_view> envelope) {
+Standing StandingOf(std::optional<std::string_view> envelope) {
   if (!envelope) return {};
   try {
     return {Standing::Whole, ProfileStore::Decode(*envelope), {}};
@@ -47,8 +48,9 @@ Standing Judge(std::optional<std::string_view> envelope) {
 
 int Count(const Standing& copy) { return copy.profile ? copy.profile->localSaveCount : -1; }
 
-Replacing Judge(std::optional<std::string_view> present, int seen) {
-  const Standing old = Judge(present);
+// The store's rule for a copy that a save would replace.
+Replacing MayReplace(std::optional<std::string_view> present, int seen) {
+  const Standing old = StandingOf(present);
   switch (old.kind) {
     case Standing::Absent:
       return Replacing::Allowed;
@@ -66,9 +68,8 @@ Replacing Judge(std::optional<std::string_view> present, int seen) {
 // The store's rule; each entry point names it again, since the store may be saved before the profile
 // is read.
 void GuardCareer() {
-  const auto rule = [most = Global<Seen>().most](std::optional<std::string_view> present,
-                                                 std::optional<std::string_view>) {
-    return Judge(present, most->load());
+  const auto rule = [most = Global<Seen>().most](std::optional<std::string_view> present) {
+    return MayReplace(present, most->load());
   };
   for (const std::string_view key : {Define::KEY_PROFILES, ProfileStore::kLastGoodKey})
     KeyValueStore::Guard(key, rule);
@@ -94,7 +95,7 @@ Career ReadNewest() {
     } else if (KeyValueStore::HasKey(copy.key)) {
       copy.envelope = KeyValueStore::GetString(copy.key);
     }
-    copy.standing = Judge(copy.envelope);
+    copy.standing = StandingOf(copy.envelope);
   }
 
   if (std::ranges::any_of(copies, [](const Copy& copy) { return copy.standing.kind == Standing::Newer; })) {
@@ -144,7 +145,5 @@ void Delete() {
   KeyValueStore::DeleteKey(Define::KEY_PROFILES);
   KeyValueStore::DeleteKey(ProfileStore::kLastGoodKey);
 }
-
-Replacing MayReplace(std::optional<std::string_view> present) { return Judge(present, MostSeen()); }
 
 }  // namespace zarvo::CareerCopies

@@ -17,7 +17,8 @@
 // - A save replaces a copy only when that copy's count is no higher than the highest that this run has
 //   read, so every copy it read is replaced, and one that it never saw (its file was out of reach at
 //   launch, or was changed behind the game's back) only when it is no newer. A copy that may not be
-//   replaced stays, and the other file takes it too. A damaged copy is kept aside first.
+//   replaced stays, the other file takes it too, and the run's own is kept aside in both. A damaged
+//   copy is kept aside first.
 // - A copy of a newer build's layout is neither taken nor replaced: the player is asked to update.
 // - The career that a run plays is never replaced during the run.
 namespace zarvo::CareerCopies {
@@ -39,8 +40,5 @@ void Saw(const Profiles& profile);
 // Raises the profile's local save count and puts it in both records. Gives the envelope.
 std::string Write(Profiles& profile);
 void Delete();
-
-// Whether a save may replace or delete `present`, a copy in a file. Any thread.
-KeyValueStore::Replacing MayReplace(std::optional<std::string_view> present);
 
 }  // namespace zarvo::CareerCopies

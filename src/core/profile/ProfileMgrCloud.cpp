@@ -21,18 +21,6 @@ bool MayOverwrite(const Profiles& local, const Profiles& cloud, std::string_view
          local.saveVersion >= cloud.saveVersion;
 }
 
-// A copy of a newer build's layout is told by the exception it throws.
-std::optional<Profiles> DecodeCloudCopy(std::string_view envelope) {
-  try {
-    return ProfileStore::Decode(envelope);
-  } catch (const ProfileStore::NewerFormat&) {
-    throw;
-  } catch (const FormatError& error) {
-    Log::Error("The cloud copy cannot be read: {}", error.what());
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
 void ProfileMgr::FetchCloudData() { ProfileHost::Current().LoadFromCloud(); }
@@ -57,13 +45,16 @@ void ProfileMgr::LoadOrCreate() {
 
 void ProfileMgr::CompareWithCloud(std::string_view envelope, std::string_view signedUserID) {
   try {
-    mCloud = DecodeCloudCopy(envelope);
+    mCloud = ProfileStore::Decode(envelope);
   } catch (const ProfileStore::NewerFormat& error) {
     // Neither taken nor written over: this build would drop what it does not know.
     Log::Error("The cloud copy cannot be read by this build: {}", error.what());
     mCloud.reset();
     OnNewerCareer();
     return LoadOrCreate();
+  } catch (const FormatError& error) {
+    Log::Error("The cloud copy cannot be read: {}", error.what());
+    mCloud.reset();
   }
   if (!mCloud && keepsUnreadableCloud_) return LoadOrCreate();
 

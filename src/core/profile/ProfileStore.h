@@ -15,8 +15,6 @@ namespace zarvo::ProfileStore {
 
 // Holds the last good profile, in case the one under KEY_PROFILES is damaged.
 inline constexpr std::string_view kLastGoodKey = "profilesLastGood";
-// The layout of the profile that this build writes. A copy of a higher one is a newer build's.
-inline constexpr int kStructureVersion = 1;
 
 // A profile of a layout that a newer build writes.
 class NewerFormat : public FormatError {

@@ -98,9 +98,12 @@ struct ProfileArchiveFact {
   }
 };
 
+// The layout of the profile that this build writes. A copy of a higher one is a newer build's.
+inline constexpr int kStructureVersion = 1;
+
 // The career.
 struct Profiles {
-  int structureVersion = 1;
+  int structureVersion = kStructureVersion;
   int saveVersion = 0;                     // goes up with every upload
   std::string userID{Define::NULL_VALUE};  // the account of the last upload
   Define::TUTORIAL Tutorial = Define::TUTORIAL::START;

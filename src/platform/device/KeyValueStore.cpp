@@ -48,6 +48,15 @@ const std::string* Find(const Rows& rows, std::string_view key) {
   return found != rows.end() ? &found->second : nullptr;
 }
 
+// Sets or, for nothing, erases the value of `key`.
+void Put(Rows& rows, const std::string& key, const std::string* value) {
+  if (value) {
+    rows.insert_or_assign(key, *value);
+  } else {
+    rows.erase(key);
+  }
+}
+
 std::optional<std::string_view> ValueOf(const Rows& rows, std::string_view key) {
   const std::string* value = Find(rows, key);
   return value ? std::optional<std::string_view>(*value) : std::nullopt;
@@ -65,8 +74,8 @@ struct Saving {
 
 // The store's thread, and all that it knows of the files. It alone writes them once the store is open.
 struct KeyValueStore::Writer {
-  Writer(const fs::path& folder, bool durable, bool storeRead)
-      : store_(folder / kStore), spare_(folder / kSpare), durable_(durable), storeRead_(storeRead) {}
+  Writer(const fs::path& folder, bool durable)
+      : store_(folder / kStore), spare_(folder / kSpare), durable_(durable) {}
 
   // A save that is still waiting when a newer one comes gives way to it.
   void Hand(Saving saving) {
@@ -114,24 +123,31 @@ struct KeyValueStore::Writer {
     }
     const Found spare{spare_, ReadOrSetAside(spare_).Known(), writtenToSpare_};
 
-    const Rows rows = storeRead_ ? saving.values : OnTopOf(*store.present, saving);
+    // The store keeps what this run has not changed, its records kept aside among them.
+    const Rows rows = OnTopOf(*store.present, saving);
     Rows forStore = rows, forSpare = rows;
     Keys keptInStore, keptInSpare;
     for (const auto& [key, rule] : saving.rules) {
       const Replacing inStore = Judge(rows, store, key, rule);
       const Replacing inSpare = spare.present ? Judge(rows, spare, key, rule) : Replacing::Allowed;
       for (const auto& [found, judged] : {std::pair{&store, inStore}, {&spare, inSpare}}) {
-        if (judged != Replacing::AfterKeepingAside) continue;
-        const std::string& damaged = *Find(*found->present, key);
-        KeepAside(forStore, key, damaged);
-        KeepAside(forSpare, key, damaged);
+        if (judged == Replacing::AfterKeepingAside)
+          KeepAsideInBoth(forStore, forSpare, key, *Find(*found->present, key));
       }
-      // A copy that may not be replaced stays, and the other file follows it unless its own must stay too.
       const bool storeStays = inStore == Replacing::Refused, spareStays = inSpare == Replacing::Refused;
-      if (storeStays) Keep(forStore, store, key, keptInStore);
-      if (spareStays) Keep(forSpare, spare, key, keptInSpare);
-      if (storeStays && !spareStays) Keep(forSpare, store, key, keptInSpare);
-      if (spareStays && !storeStays) Keep(forStore, spare, key, keptInStore);
+      if (!storeStays && !spareStays) continue;
+      // A value that may not be replaced stays, and the other file takes it too unless its own must stay.
+      // This run's own value is kept aside in both, in place of the one that an earlier save kept so.
+      if (const std::string* mine = Find(rows, key)) {
+        if (const auto earlier = ownAside_.find(key); earlier != ownAside_.end()) {
+          forStore.erase(earlier->second);
+          forSpare.erase(earlier->second);
+        }
+        ownAside_.insert_or_assign(key, KeepAsideInBoth(forStore, forSpare, key, *mine));
+      }
+      const Found& stays = storeStays ? store : spare;
+      Keep(forStore, storeStays ? store : stays, key, keptInStore);
+      Keep(forSpare, spareStays ? spare : stays, key, keptInSpare);
     }
     TrimAside(forStore);
     TrimAside(forSpare);
@@ -144,8 +160,7 @@ struct KeyValueStore::Writer {
       if (error.damaged) SetAsideStoreFile(store_);
       return false;
     }
-    storeRead_ = true;
-    writtenToStore_ = Mine(std::move(forStore), keptInStore);
+    writtenToStore_ = Mine(forStore, saving, keptInStore);
 
     if (!spare.present) {
       Log::Warning("{} is left as it is, since it could not be read", spare_.string());
@@ -153,7 +168,7 @@ struct KeyValueStore::Writer {
     }
     try {
       WriteStoreFile(spare_, forSpare, durable_);
-      writtenToSpare_ = Mine(std::move(forSpare), keptInSpare);
+      writtenToSpare_ = Mine(forSpare, saving, keptInSpare);
     } catch (const StoreError& error) {
       Log::Warning("{}", error.what());
       if (error.damaged) SetAsideStoreFile(spare_);
@@ -161,46 +176,48 @@ struct KeyValueStore::Writer {
     return true;
   }
 
-  // A store that this run could not read at launch keeps what it holds, under this run's changes.
+  // What the store holds, with this run's changes on top.
   static Rows OnTopOf(const Rows& store, const Saving& saving) {
-    Log::Info("The store can be read again, and this run's changes go into it");
     if (saving.deletedAll) return saving.values;
     Rows rows = store;
-    for (const std::string& key : saving.changed) {
-      if (const std::string* mine = Find(saving.values, key)) {
-        rows.insert_or_assign(key, *mine);
-      } else {
-        rows.erase(key);
-      }
-    }
+    for (const std::string& key : saving.changed) Put(rows, key, Find(saving.values, key));
     return rows;
   }
 
-  // Judges by `rule` what a file holds under `key` against what `rows` would put there. What this run
-  // read at launch is judged like any other value; what this thread wrote is its own to replace.
+  // Judges by `rule` what a file holds under `key`, unless `rows` would put the same there or this
+  // thread wrote it itself. What this run read at launch is judged like any other value.
   static Replacing Judge(const Rows& rows, const Found& found, std::string_view key, const Rule& rule) {
     const std::optional<std::string_view> present = ValueOf(*found.present, key);
-    const std::optional<std::string_view> incoming = ValueOf(rows, key);
-    if (present == incoming || (present && present == ValueOf(found.written, key))) return Replacing::Allowed;
-    return rule(present, incoming);
+    if (present == ValueOf(rows, key) || (present && present == ValueOf(found.written, key)))
+      return Replacing::Allowed;
+    return rule(present);
+  }
+
+  static std::string KeepAsideInBoth(Rows& forStore, Rows& forSpare, std::string_view key,
+                                     const std::string& value) {
+    std::string aside = KeepAside(forStore, key, value);
+    forSpare.insert_or_assign(aside, value);
+    return aside;
   }
 
   // Puts the value that `found` holds under `key` into `rows`, as one that this run did not make.
   static void Keep(Rows& rows, const Found& found, const std::string& key, Keys& kept) {
     Log::Warning("\"{}\" stays as {} has it: this run did not make it, and may not replace it", key,
                  found.file.string());
-    if (const std::string* present = Find(*found.present, key)) {
-      rows.insert_or_assign(key, *present);
-    } else {
-      rows.erase(key);
-    }
+    Put(rows, key, Find(*found.present, key));
     kept.insert(key);
   }
 
-  // What a file holds after a write that this run chose: all but what a guard kept as it was.
-  static Rows Mine(Rows rows, const Keys& kept) {
-    for (const std::string& key : kept) rows.erase(key);
-    return rows;
+  // What this run chose of the rows that a file was given: the values of the keys that it changed, but
+  // for those that a guard kept as they were. What the file held and this run only carried over is not
+  // its own.
+  static Rows Mine(const Rows& rows, const Saving& saving, const Keys& kept) {
+    Rows mine;
+    for (const auto& [key, value] : rows) {
+      if ((saving.deletedAll || saving.changed.contains(key)) && !kept.contains(key))
+        mine.emplace(key, value);
+    }
+    return mine;
   }
 
   const fs::path store_, spare_;
@@ -210,9 +227,10 @@ struct KeyValueStore::Writer {
   std::optional<Saving> waiting_;
   bool failed_ = false;
 
-  // The store's thread alone.
-  bool storeRead_;
+  // The store's thread alone: what it wrote to each file last, and the aside key of this run's own value
+  // of each key that a guard kept from replacing another.
   Rows writtenToStore_, writtenToSpare_;
+  std::map<std::string, std::string, std::less<>> ownAside_;
 
   // Last, so that it ends first, with the save that waits.
   DiskThread thread_;
@@ -295,7 +313,7 @@ bool KeyValueStore::WaitForSaves() { return Opened().writer_->Wait(); }
 
 KeyValueStore& KeyValueStore::Opened() {
   KeyValueStore& store = Global<KeyValueStore>();
-  if (!std::exchange(store.opened_, true)) store.Open();
+  if (!store.writer_) store.Open();
   return store;
 }
 
@@ -303,7 +321,7 @@ void KeyValueStore::Open() {
   const EngineOptions& options = Global<EngineOptions>();
   const fs::path folder = options.dataFolder;
   const fs::path file = folder / kStore;
-  const bool setAsideBefore = StoreFileExists(StoreAsideName(file, 1));
+  const bool setAsideBefore = WasSetAside(file);
   const FileRead store = ReadOrSetAside(file);
   spare_ = ReadOrSetAside(folder / kSpare).Known();
   switch (store.outcome) {
@@ -317,11 +335,14 @@ void KeyValueStore::Open() {
     case FileRead::SetAside:
     case FileRead::OutOfReach:
       if (spare_) values_ = *spare_;
-      unsaved_ = store.outcome != FileRead::OutOfReach;
       if (spare_ && !spare_->empty()) Log::Warning("{} takes the place of {}", kSpare, kStore);
+      // A store that is gone is made anew from the spare; one out of reach gets only this run's changes.
+      if (store.outcome != FileRead::OutOfReach) {
+        for (const auto& [key, value] : values_) Change(key);
+      }
       break;
   }
-  writer_ = std::make_unique<Writer>(folder, options.WaitsForDisk(), store.outcome != FileRead::OutOfReach);
+  writer_ = std::make_unique<Writer>(folder, options.WaitsForDisk());
   // A store set aside is replaced at once.
   HandOver();
 }

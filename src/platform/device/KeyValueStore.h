@@ -17,16 +17,17 @@ namespace zarvo {
 // The store reads and writes files; it leaves the choice of what a file may hold to the rules that
 // its users name with Guard. What it does itself:
 // - A damaged file is set aside, and the other takes its place.
-// - A store that is out of reach at launch is never written over unread: the run goes on from the
-//   spare, and the first save that can read the store puts this run's changes on top of what it holds.
-// - The spare follows the store: it is written after it, with the rows that the store was given.
+// - A save puts this run's changes on top of what the store holds. A store that is out of reach is
+//   never written over unread: the run goes on from the spare, and each save tries the store again.
+// - The spare follows the store: it is written after it, with the same rows, but for a value that a
+//   rule keeps in one file, which the other takes too unless its own must stay. This run's own value
+//   is then kept aside in both, so that nothing is lost.
 class KeyValueStore {
  public:
-  // What a save may do with a value that a file holds, given the one that would replace it.
+  // What a save may do with a value that a file holds and that this run did not write there.
   enum class Replacing { Allowed, Refused, AfterKeepingAside };
-  // Runs on the store's thread. Either text is nothing when there is no such record.
-  using Rule = std::function<Replacing(std::optional<std::string_view> present,
-                                       std::optional<std::string_view> incoming)>;
+  // Runs on the store's thread. The text is nothing when the file has no such record.
+  using Rule = std::function<Replacing(std::optional<std::string_view> present)>;
 
   KeyValueStore();
   ~KeyValueStore();
@@ -68,11 +69,10 @@ class KeyValueStore {
   std::map<std::string, std::string, std::less<>> values_;
   std::optional<std::map<std::string, std::string, std::less<>>> spare_;
   std::map<std::string, Rule, std::less<>> guards_;
-  // The keys that this run set or deleted, for a store that it could not read at launch.
+  // The keys that this run set or deleted: a save puts them on top of what the store holds.
   std::set<std::string, std::less<>> changed_;
   bool deletedAll_ = false;
   bool unsaved_ = false;
-  bool opened_ = false;
   std::unique_ptr<Writer> writer_;
 };
 

@@ -4,12 +4,14 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/base/Strings.h"
 #include "platform/device/StoreVfs.h"
 #include "platform/engine/Log.h"
 
@@ -30,16 +32,42 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 fs::path JournalOf(const fs::path& file) { return file.string() + "-journal"; }
 
-// Renames the file itself, whatever it is, to the first StoreAsideName that is free with its journal.
-std::optional<fs::path> MoveAside(const fs::path& file) {
-  for (int number = 1;; ++number) {
-    const fs::path aside = StoreAsideName(file, number);
-    if (StoreFileExists(aside) || StoreFileExists(JournalOf(aside))) continue;
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) return std::nullopt;
-    return aside;
+// How many damaged copies of a file are kept beside it; beyond them the oldest go, so that damage that
+// comes again and again cannot fill the disk.
+constexpr int kKeptAside = 3;
+
+// The numbers of the damaged copies of `file` beside it, lowest first.
+std::vector<int> AsideNumbers(const fs::path& file) {
+  std::vector<int> numbers;
+  const std::string prefix = StoreAsideName(file, 0).filename().string();
+  const std::string stem = prefix.substr(0, prefix.size() - 1);  // "<file>.damaged-"
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(stem)) continue;
+    if (const std::optional<int> number = ParseNumber<int>(name.substr(stem.size())); number && *number > 0)
+      numbers.push_back(*number);
   }
+  std::ranges::sort(numbers);
+  return numbers;
+}
+
+// Renames the file itself, whatever it is, to the StoreAsideName after the newest, and lets the oldest
+// copies beyond kKeptAside go, with their journals.
+std::optional<fs::path> MoveAside(const fs::path& file) {
+  const std::vector<int> numbers = AsideNumbers(file);
+  const int number = numbers.empty() ? 1 : numbers.back() + 1;
+  const fs::path aside = StoreAsideName(file, number);
+  std::error_code error;
+  fs::rename(file, aside, error);
+  if (error) return std::nullopt;
+  for (const int old : numbers) {
+    if (old > number - kKeptAside) break;
+    // A link goes as itself, and nothing inside a planted folder is followed.
+    fs::remove_all(StoreAsideName(file, old), error);
+    fs::remove_all(JournalOf(StoreAsideName(file, old)), error);
+  }
+  return aside;
 }
 
 // The closing bytes of a regular file, opened so that nothing planted can block or redirect it.
@@ -262,6 +290,8 @@ bool SetAsideStoreFile(const fs::path& file) {
   if (StoreFileExists(JournalOf(file))) fs::rename(JournalOf(file), JournalOf(*aside), error);
   return true;
 }
+
+bool WasSetAside(const fs::path& file) { return !AsideNumbers(file).empty(); }
 
 bool StoreFileExists(const fs::path& file) {
   std::error_code error;

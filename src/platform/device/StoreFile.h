@@ -51,9 +51,11 @@ void WriteStoreFile(const std::filesystem::path& file, const StoreRows& rows, bo
 bool StoreFileExists(const std::filesystem::path& file);
 // The name that the `number`th damaged copy of a file is set aside under: "<file>.damaged-<n>".
 std::filesystem::path StoreAsideName(const std::filesystem::path& file, int number);
-// Renames a damaged store file (a link, folder or pipe itself, never what it points to) to the first
-// free StoreAsideName, and its journal with it, so that the next write makes a new one. False when it
-// cannot be moved.
+// Whether a damaged copy of the file stands beside it.
+bool WasSetAside(const std::filesystem::path& file);
+// Renames a damaged store file (a link, folder or pipe itself, never what it points to) to the
+// StoreAsideName after the newest, and its journal with it, so that the next write makes a new one; the
+// three newest damaged copies stay. False when it cannot be moved.
 bool SetAsideStoreFile(const std::filesystem::path& file);
 
 }  // namespace zarvo

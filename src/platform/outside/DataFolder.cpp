@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <mutex>
 
 #include "platform/base/Error.h"
@@ -22,9 +21,8 @@ struct Pending {
 };
 
 struct Writes {
-  // Shared with the work on the disk thread, which may outlast the rest of the engine's state.
-  std::shared_ptr<Pending> pending = std::make_shared<Pending>();
-  DiskThread thread;  // ends first, with what waits
+  Pending pending;
+  DiskThread thread;  // ends first, with the work that waits, which uses `pending`
 };
 
 // On the disk thread: the newest bytes of `name`, unless a write before this one took them already.
@@ -56,7 +54,7 @@ KeptFile DataFolder::Kept(std::string_view name) { return {Global<EngineOptions>
 
 std::optional<std::string> DataFolder::Read(std::string_view name, std::uint64_t largest) {
   {
-    Pending& pending = *Global<Writes>().pending;
+    Pending& pending = Global<Writes>().pending;
     const std::scoped_lock lock(pending.mutex);
     if (const auto found = pending.bytes.find(name); found != pending.bytes.end())
       return found->second.size() <= largest ? std::optional(found->second) : std::nullopt;
@@ -72,11 +70,11 @@ std::optional<std::string> DataFolder::Read(std::string_view name, std::uint64_t
 void DataFolder::Write(std::string_view name, std::string_view bytes) {
   Writes& writes = Global<Writes>();
   {
-    const std::scoped_lock lock(writes.pending->mutex);
-    writes.pending->bytes.insert_or_assign(std::string(name), std::string(bytes));
+    const std::scoped_lock lock(writes.pending.mutex);
+    writes.pending.bytes.insert_or_assign(std::string(name), std::string(bytes));
   }
   writes.thread.Run(
-      [pending = writes.pending, file = Kept(name), name = std::string(name),
+      [pending = &writes.pending, file = Kept(name), name = std::string(name),
        durable = Global<EngineOptions>().WaitsForDisk()] { WriteNewest(*pending, file, name, durable); });
 }
 
@@ -95,12 +93,24 @@ void DataFolder::AppendLine(std::string_view name, std::string_view line) {
 }
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
-  try {
-    std::optional<Descriptor> held = LockKept({folder, "zarvo.lock"});
-    if (!held) throw DataFolderInUse(fmt::format("Zarvo is already running on the data folder {}", folder));
-    file_ = std::move(*held);
-  } catch (const ContentError& error) {
-    failure_ = fmt::format("{}, so no other run is kept off the data folder", error.what());
+  const KeptFile lock{folder, "zarvo.lock"};
+  // Something planted in the lock's place (a folder, a pipe, a link) is moved aside once, so that it
+  // can neither keep the game from starting nor let two runs share the folder. Only a folder that
+  // cannot be written, where no run can save either, is played on without a lock.
+  for (int attempt = 0; attempt < 2 && !file_; ++attempt) {
+    try {
+      std::optional<Descriptor> held = LockKept(lock);
+      if (!held) throw DataFolderInUse(fmt::format("Zarvo is already running on the data folder {}", folder));
+      file_ = std::move(*held);
+      failure_.clear();
+    } catch (const ContentError& error) {
+      failure_ = fmt::format("{}, so no other run is kept off the data folder", error.what());
+      try {
+        if (attempt > 0 || !MoveKept(lock, "zarvo.lock.damaged")) return;
+      } catch (const ContentError&) {
+        return;
+      }
+    }
   }
 }
 

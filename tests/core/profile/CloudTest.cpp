@@ -279,5 +279,31 @@ TEST_F(CloudTest, ASpareThatIsUnlockedLateNeverTakesOverTheCareerThatTheRunTookF
         << file;
 }
 
+TEST_F(CloudTest, ACloudCopyThatThePlayerChoseOutranksTheCopiesOnTheDeviceThatItHadFewerSavesThan) {
+  Start(ProfileStore::Encode({.saveVersion = 2,
+                              .userID = "you",
+                              .Tutorial = Define::TUTORIAL::DONE,
+                              .Coin = 300,
+                              .localSaveCount = 5}),
+        "");
+  Profile().Save();
+  ASSERT_TRUE(SaveStore());
+  {
+    // The spare stays out of reach for the whole run, so it is never written.
+    const StoreLock lock(options.dataFolder + "/store-spare.db");
+    Relaunch();
+    Plug(ProfileStore::Encode(
+        {.saveVersion = 1, .userID = "me", .Tutorial = Define::TUTORIAL::DONE, .Coin = 20}));
+    Boot();
+    ASSERT_TRUE(Profile().isNeedToDisplayConlictPopup);
+    Profile().ShowPopupConflict();
+    Profile().ChooseCloudProfile();
+    EXPECT_EQ(Profile().Coin(), 20);
+    engine.reset();
+  }
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 20);
+}
+
 }  // namespace
 }  // namespace zarvo

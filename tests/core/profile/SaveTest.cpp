@@ -415,5 +415,55 @@ TEST_F(SaveTest, EverySaveCountsAboveEveryCopyThatTheRunHasRead) {
   EXPECT_EQ(ProfileStore::Decode(KeyValueStore::GetString("profiles")).localSaveCount, 1);
 }
 
+TEST_F(SaveTest, ARunThatCouldReadNoCopyNeverReplacesOneSavedWithoutACount) {
+  const std::string old = Sealed(R"({"Tutorial": 61, "Coin": 777})");
+  for (const auto& file : {store, spare}) {
+    WriteStoreFile(file, {{"profiles", old}, {"profilesLastGood", old}}, /*durable=*/false);
+  }
+  {
+    const StoreLock lockStore(store), lockSpare(spare);
+    Reboot();
+    EXPECT_EQ(Profile().Coin(), 200);
+    Profile().Coin() = 250;
+    Profile().Save();
+  }
+  Profile().Save();
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 777);
+  EXPECT_THAT(KeptAside(store, "profiles"),
+              testing::Contains(testing::ResultOf(
+                  [](const std::string& kept) { return ProfileStore::Decode(kept).Coin; }, 250)))
+      << "the run's own career is kept aside";
+}
+
+TEST_F(SaveTest, ARunOnAnOlderStoreKeepsItsProgressAsideWhenTheNewerSpareComesWithinReach) {
+  namespace fs = std::filesystem;
+  Boot();
+  Profile().Coin() = 300;
+  Profile().Save();
+  ASSERT_TRUE(KeyValueStore::WaitForSaves());
+  fs::copy_file(store, folder / "older.db");
+  for (int save = 0; save < 4; ++save) Profile().Save();
+  Profile().Coin() = 658;
+  Profile().Save();
+  engine.reset();
+  fs::copy_file(folder / "older.db", store, fs::copy_options::overwrite_existing);
+  {
+    const StoreLock lock(spare);
+    Reboot();
+    EXPECT_EQ(Profile().Coin(), 300);
+    Profile().Coin() = 999;
+    for (int save = 0; save < 10; ++save) Profile().Save();
+  }
+  Profile().Save();
+  EXPECT_EQ(Profile().Coin(), 999) << "the career that the run plays stays";
+  Reboot();
+  EXPECT_EQ(Profile().Coin(), 658) << "the copy that was newest before the run";
+  EXPECT_THAT(KeptAside(store, "profiles"),
+              testing::Contains(testing::ResultOf(
+                  [](const std::string& kept) { return ProfileStore::Decode(kept).Coin; }, 999)))
+      << "and the run's progress is kept aside";
+}
+
 }  // namespace
 }  // namespace zarvo

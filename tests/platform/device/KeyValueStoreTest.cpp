@@ -117,7 +117,7 @@ TEST_F(KeyValueStoreTest, AStoreLockedAtLaunchGetsTheRunsChangesAtTheFirstSaveTh
 
 // A guard that refuses to replace "kept" and keeps "damaged" aside, as the career's does by its count.
 // A value that stays in one file reaches the other too.
-KeyValueStore::Replacing TestRule(std::optional<std::string_view> present, std::optional<std::string_view>) {
+KeyValueStore::Replacing TestRule(std::optional<std::string_view> present) {
   if (present == "kept") return KeyValueStore::Replacing::Refused;
   if (present == "damaged") return KeyValueStore::Replacing::AfterKeepingAside;
   return KeyValueStore::Replacing::Allowed;
@@ -132,8 +132,8 @@ TEST_F(KeyValueStoreTest, ASaveAsksTheGuardOfEveryValueThatItDidNotWriteItself) 
     const char* spareHas;
     const char* aside;
   } cases[] = {
-      {"a value the rule keeps, in the store", file, "kept", "kept", "kept", nullptr},
-      {"a value the rule keeps, in the spare", spare, "kept", "kept", "kept", nullptr},
+      {"a value the rule keeps, in the store", file, "kept", "kept", "kept", "mine"},
+      {"a value the rule keeps, in the spare", spare, "kept", "kept", "kept", "mine"},
       {"a damaged value, in the store", file, "damaged", "mine", "mine", "damaged"},
       {"a damaged value, in the spare", spare, "damaged", "mine", "mine", "damaged"},
       {"any other value", spare, "old", "mine", "mine", nullptr},
@@ -146,17 +146,26 @@ TEST_F(KeyValueStoreTest, ASaveAsksTheGuardOfEveryValueThatItDidNotWriteItself) 
     KeyValueStore::Guard("name", TestRule);
     KeyValueStore::SetString("name", "mine");
     ASSERT_TRUE(SaveStore()) << what;
-    EXPECT_EQ(ReadStoreFile(file).at("name"), storeHas) << what;
-    EXPECT_EQ(ReadStoreFile(spare).at("name"), spareHas) << what;
-    EXPECT_EQ(ReadStoreFile(file).contains("name.damaged-1"), aside != nullptr) << what;
-    EXPECT_EQ(ReadStoreFile(spare).contains("name.damaged-1"), aside != nullptr) << what;
+    for (const auto& written : {file, spare}) {
+      const StoreRows rows = ReadStoreFile(written);
+      EXPECT_EQ(rows.at("name"), written == file ? storeHas : spareHas) << what;
+      EXPECT_EQ(rows.contains("name.damaged-1") ? rows.at("name.damaged-1") : "none", aside ? aside : "none")
+          << what << " in " << written;
+    }
     EXPECT_EQ(KeyValueStore::GetString("name"), "mine") << what << ": the run plays on with its own";
 
-    // What this run wrote is its own to replace.
+    // What this run wrote is its own to replace; its own value kept aside gives way to its newer one.
     KeyValueStore::SetString("name", "mine again");
     ASSERT_TRUE(SaveStore()) << what;
-    EXPECT_EQ(ReadStoreFile(spare).at("name"), std::string(spareHas) == "kept" ? "kept" : "mine again")
-        << what;
+    const StoreRows rows = ReadStoreFile(spare);
+    const bool kept = std::string(spareHas) == "kept";
+    EXPECT_EQ(rows.at("name"), kept ? "kept" : "mine again") << what;
+    if (kept) {
+      EXPECT_EQ(rows.at("name.damaged-1"), "mine again") << what;
+      EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row.first.starts_with("name."); }),
+                1)
+          << what;
+    }
   }
 }
 

@@ -81,6 +81,16 @@ TEST(DataFolderLockTest, ASecondRunOnAHeldFolderWritesNothingAndSaysSoUntilTheFi
   EXPECT_EQ(Listed(folder / "data"), before);
 }
 
+TEST(DataFolderLockTest, AnythingPlantedInPlaceOfTheLockIsMovedAsideAndTheFolderIsHeldAllTheSame) {
+  const TempFolder folder;
+  const EngineOptions options{
+      .contentFolders = {BakedContent()}, .dataFolder = folder / "data", .virtualClock = true};
+  fs::create_directories(folder / "data/zarvo.lock/inside");
+  OtherRun first(options);
+  EXPECT_TRUE(fs::is_directory(folder / "data/zarvo.lock.damaged/inside"));
+  EXPECT_THROW(Engine second(options), DataFolderInUse);
+}
+
 // The game that a player runs waits for the disk, on a real folder, on a thread other than the frame's,
 // and leaves no draft behind; the virtual clock does not wait.
 TEST_F(DataFolderTest, TheInstalledGamesWritesWaitForTheDiskOffTheFrameAndLeaveOnlyTheirFiles) {
