@@ -55,6 +55,9 @@ TEST_F(KeyValueStoreTest, ADamagedStoreIsSetAsideAndTheSpareTakesItsPlace) {
     EXPECT_THAT(log, Contains(HasSubstr("store.db")));
     EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), ++number)), bytes);
   }
+  // Damage that comes again and again cannot fill the disk: the three newest copies stay.
+  for (int kept = 1; kept <= number; ++kept)
+    EXPECT_EQ(std::filesystem::exists(fmt::format("{}.damaged-{}", file.string(), kept)), kept > number - 3) << kept;
 
   Relaunch();
   WriteFile(file, "lost");
