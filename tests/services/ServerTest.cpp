@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "core/define/Storage.h"
+#include "flow/loading/LoadingManager.h"
 #include "platform/assets/Bundle.h"
 #include "platform/base/Files.h"
 #include "platform/engine/EngineOptions.h"
@@ -232,6 +233,33 @@ TEST_F(ServerTest, ADownloadThatCannotBeOpenedIsSetAsideAndThePackagedBundlePlay
     EXPECT_THAT(server.TakeRequests(), ElementsAre(kList, kDlc + name));
     EXPECT_EQ(BundleInUse(name), ReadFile(baked / name));
   }
+}
+
+// A byte inside the first stem turned, as a disk may turn it after the download: the bundle's size, its
+// list and the stems' stated sizes stay right, and only reading the stem finds it.
+std::string WithADamagedStem(std::string bundle) {
+  bundle[bundle.find("OggS") + 4096] ^= 0x55;
+  return bundle;
+}
+
+TEST_F(ServerTest, ADownloadedSongWhoseStemCannotBeReadIsSetAsideAndThePackagedOnePlaysNextTime) {
+  const std::filesystem::path baked =
+      std::filesystem::path(BakedContent()) / "StreamingAssets/AssetBundles/Android";
+  LaunchToMenu();
+  const std::string damaged = WithADamagedStem(ReadFile(baked / "grvl"));
+  Offer({{"grvl", damaged}});
+  ASSERT_FALSE(Download());
+
+  ChooseSong("SD007");
+  LoadingManager::Instance().StartLoadingToEnterAP();
+  Play("until view LOADING 1\nuntil view MAIN_MENU 10\nuntil popups PopupOK 0\nwait 0.5\ntap OK");
+  EXPECT_FALSE(std::exchange(errors, {}).empty());
+  EXPECT_FALSE(AssetBundleMgr::LoadABJsonLocal().Find("grvl")->isDownloaded);
+  EXPECT_EQ(ReadFile(folder / "data/grvl.damaged"), damaged);
+
+  StartSong(*driver, "SD007");
+  Play("until songTime 2");
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(ServerTest, AFullDiskIsSaidToBeFull) {

@@ -66,7 +66,10 @@ Routine LoadAssetBundles::LoadAudioAsync(std::vector<std::string> audiosOfSong, 
   co_await Seconds(Define::SECOND_PER_FRAME);
   myLoadedMusicData = song->bundle;
   co_await ReadStems(song, audiosOfSong);
-  if (song->failed) co_return loader.FailLoading();
+  if (song->failed) {
+    AssetBundleMgr::SetAsideDownload(curSong);
+    co_return loader.FailLoading();
+  }
   audioLst = std::move(song->clips);
   loader.SetAudiosProgress(1);
 

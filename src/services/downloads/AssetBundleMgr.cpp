@@ -48,18 +48,20 @@ bool IsTutorialVenue(std::string_view venueName) { return venueName == ToLower(D
 
 bool IsTutorialSong(std::string_view songName) { return songName == "vane" || songName == "rust"; }
 
-// Moves a download that cannot be opened out of the way, to a name of its own beside it, and marks it not
-// downloaded.
+// Moves a download that cannot be opened or read out of the way, to a name of its own beside it, and marks
+// it not downloaded. The list is changed on the main thread, whichever thread found the fault.
 void SetAside(AssetBundleInfo bundle) {
   try {
     MoveKept(DataFolder::Kept(bundle.name), bundle.name + ".damaged");
   } catch (const ContentError& error) {
     Log::Warning("{}", error.what());
   }
-  AssetBundleData kept = AssetBundleMgr::LoadABJsonLocal();
-  bundle.isDownloaded = false;
-  kept.Put(std::move(bundle));
-  DataFolder::Write(AssetBundleData::kFileName, kept.ToJson());
+  Jobs::Post([bundle = std::move(bundle)]() mutable {
+    AssetBundleData kept = AssetBundleMgr::LoadABJsonLocal();
+    bundle.isDownloaded = false;
+    kept.Put(std::move(bundle));
+    DataFolder::Write(AssetBundleData::kFileName, kept.ToJson());
+  });
 }
 
 float Megabytes(std::uint64_t bytes) { return static_cast<float>(bytes) / 1024 / 1024; }
@@ -133,6 +135,14 @@ std::shared_ptr<const Bundle> AssetBundleMgr::OpenBundle(std::string_view name) 
     }
   }
   return std::make_shared<const Bundle>(PackagedPath(name));
+}
+
+void AssetBundleMgr::SetAsideDownload(std::string_view name) {
+  const AssetBundleData kept = LoadABJsonLocal();
+  const AssetBundleInfo* listed = kept.Find(name);
+  if (!listed || !listed->isDownloaded || IsTutorialSong(name) || IsTutorialVenue(name)) return;
+  Log::Warning("{} is set aside, and the packaged bundle serves in its place", name);
+  SetAside(*listed);
 }
 
 AssetBundleData AssetBundleMgr::LoadABJsonLocal() {

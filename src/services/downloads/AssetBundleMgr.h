@@ -35,6 +35,9 @@ class AssetBundleMgr final : public LazySingleton<AssetBundleMgr> {
   static std::shared_ptr<const Bundle> OpenVenue(std::string_view venueName);
   static std::shared_ptr<const Bundle> OpenSong(std::string_view songName);
   static std::shared_ptr<const Bundle> OpenBundle(std::string_view name);
+  // A downloaded bundle whose entries cannot be read is set aside and marked not downloaded, so that the
+  // packaged one serves from the next play and the next download run fetches it again.
+  static void SetAsideDownload(std::string_view name);
   static AssetBundleData LoadABJsonLocal();
 
   // Fetches the server's list, and calls back with the megabytes to download, or -1 on failure.

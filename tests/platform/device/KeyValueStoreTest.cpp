@@ -57,7 +57,8 @@ TEST_F(KeyValueStoreTest, ADamagedStoreIsSetAsideAndTheSpareTakesItsPlace) {
   }
   // Damage that comes again and again cannot fill the disk: the three newest copies stay.
   for (int kept = 1; kept <= number; ++kept)
-    EXPECT_EQ(std::filesystem::exists(fmt::format("{}.damaged-{}", file.string(), kept)), kept > number - 3) << kept;
+    EXPECT_EQ(std::filesystem::exists(fmt::format("{}.damaged-{}", file.string(), kept)), kept > number - 3)
+        << kept;
 
   Relaunch();
   WriteFile(file, "lost");
