@@ -76,7 +76,12 @@ int SlowDisk::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int
     return result;
   }
   {
+    // The methods are made once, from the first file, since other threads call through them.
     const std::scoped_lock lock(self->mutex_);
+    if (self->methods_.xClose) {
+      file->base.pMethods = &self->methods_;
+      return result;
+    }
     self->methods_ = *file->Real()->pMethods;
     self->methods_.xClose = [](sqlite3_file* f) {
       const int closed = Real(f)->pMethods->xClose(Real(f));

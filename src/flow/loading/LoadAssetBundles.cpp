@@ -8,7 +8,6 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Error.h"
-#include "platform/engine/Jobs.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/Scenes.h"
 #include "services/downloads/AssetBundleMgr.h"
@@ -23,27 +22,25 @@ struct SongRead {
   bool failed = false;
 };
 
-Routine InBackground(std::shared_ptr<SongRead> song, std::function<void(SongRead&)> read) {
-  const auto done = std::make_shared<bool>(false);
-  const auto work = [song, read] {
+// A read on the loading thread, whose failure the routine finds in `song`.
+Routine ReadInBackground(std::shared_ptr<SongRead> song, std::function<void(SongRead&)> read) {
+  return InBackground([song, read] {
     try {
       read(*song);
     } catch (const std::exception& error) {
       Log::Error("{}", error.what());
       song->failed = true;
     }
-  };
-  Jobs::Run(work, [done] { *done = true; });
-  while (!*done) co_await NextFrame();
+  });
 }
 
 Routine Open(std::shared_ptr<SongRead> song, std::string name) {
-  return InBackground(std::move(song),
-                      [name](SongRead& read) { read.bundle = AssetBundleMgr::OpenSong(name); });
+  return ReadInBackground(std::move(song),
+                          [name](SongRead& read) { read.bundle = AssetBundleMgr::OpenSong(name); });
 }
 
 Routine ReadStems(std::shared_ptr<SongRead> song, std::vector<std::string> stems) {
-  return InBackground(std::move(song), [stems](SongRead& read) {
+  return ReadInBackground(std::move(song), [stems](SongRead& read) {
     for (const std::string& stem : stems) {
       const std::string file = stem + std::string(AudioClip::kExtension);
       read.clips.push_back(read.bundle->Has(file) ? AudioClip::Load(read.bundle->Read(file)) : nullptr);

@@ -296,7 +296,7 @@ void Draft::Commit(bool durable) {
     throw ContentError(where_, fmt::format("it cannot be {}: {}", step, Cause(errno)));
   };
   if (durable && !FlushToDisk(file_.Get())) fail("flushed to the disk");
-  if (close(std::exchange(file_, Descriptor()).Release()) != 0) fail("written");
+  if (close(file_.Release()) != 0) fail("written");
   if (renameat(folder_.Get(), draftName_.c_str(), folder_.Get(), targetName_.c_str()) != 0)
     fail("put in place");
   committed_ = true;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/device/StoreVfs.h"
 #include "platform/engine/Log.h"
@@ -73,16 +74,15 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
 // The closing bytes of a regular file, opened so that nothing planted can block or redirect it.
 // Nothing when it cannot be read.
 std::optional<std::array<unsigned char, kSuperJournalTail>> TailOf(const fs::path& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return std::nullopt;
+  const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!descriptor) return std::nullopt;
   std::array<unsigned char, kSuperJournalTail> tail{};
   struct stat status {};
   const bool read =
-      fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+      fstat(descriptor.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
       status.st_size >= static_cast<off_t>(tail.size()) &&
-      pread(descriptor, tail.data(), tail.size(), status.st_size - static_cast<off_t>(tail.size())) ==
+      pread(descriptor.Get(), tail.data(), tail.size(), status.st_size - static_cast<off_t>(tail.size())) ==
           static_cast<ssize_t>(tail.size());
-  close(descriptor);
   return read ? std::optional(tail) : std::nullopt;
 }
 

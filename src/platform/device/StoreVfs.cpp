@@ -70,8 +70,8 @@ int Access(sqlite3_vfs* vfs, const char* name, int flags, int* result) {
 }  // namespace
 
 StoreVfs::StoreVfs(const std::filesystem::path& file)
-    : state_(
-          new State{.base = sqlite3_vfs_find(nullptr), .name = "zarvo-store-" + std::to_string(vfsCount++)}) {
+    : state_(std::make_unique<State>(
+          State{.base = sqlite3_vfs_find(nullptr), .name = "zarvo-store-" + std::to_string(vfsCount++)})) {
   State& state = *state_;
   std::vector<char> full(static_cast<std::size_t>(state.base->mxPathname) + 1);
   if (state.base->xFullPathname(state.base, file.c_str(), state.base->mxPathname + 1, full.data()) ==

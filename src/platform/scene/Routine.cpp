@@ -1,5 +1,9 @@
 #include "platform/scene/Routine.h"
 
+#include <memory>
+
+#include "platform/engine/Jobs.h"
+
 namespace zarvo {
 
 bool Routine::Advance() {
@@ -12,6 +16,12 @@ bool Routine::Advance() {
   frame_.resume();
   if (promise.error) std::rethrow_exception(promise.error);
   return frame_.done();
+}
+
+Routine InBackground(std::function<void()> work) {
+  const auto done = std::make_shared<bool>(false);
+  Jobs::Run(std::move(work), [done] { *done = true; });
+  while (!*done) co_await NextFrame();
 }
 
 }  // namespace zarvo

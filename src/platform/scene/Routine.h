@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "platform/engine/Time.h"
@@ -92,5 +93,9 @@ class UnscaledSeconds final : public Wait {
   bool IsDue() const override { return Time::UnscaledNow() >= end_; }
   double end_;
 };
+
+// Runs `work` on another thread, as Jobs::Run does, and ends on the frame after it has. The work goes on
+// when the routine is stopped first, so it owns what it uses.
+Routine InBackground(std::function<void()> work);
 
 }  // namespace zarvo

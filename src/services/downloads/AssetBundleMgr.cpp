@@ -179,7 +179,7 @@ float AssetBundleMgr::GetAssetBundleProgress() const {
 
 std::shared_ptr<SceneLoad> AssetBundleMgr::LoadVenueBundle(std::string_view venueName) {
   try {
-    myLoadedCommonMaterials = std::make_shared<Bundle>(PackagedPath("common_texture"));
+    myLoadedCommonMaterials = OpenBundle("common_texture");
     myLoadedStage = OpenVenue(venueName);
     Resources::Mount(myLoadedCommonMaterials);
     Resources::Mount(myLoadedStage);
@@ -251,8 +251,7 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
   if (!failure_) {
     // The bundle's bytes reach the disk on another thread, and the run goes on once they have.
     const auto committed = std::make_shared<bool>(false);
-    const auto answered = std::make_shared<bool>(false);
-    Jobs::Run(
+    co_await InBackground(
         [draft = std::move(draft), committed, durable = Global<EngineOptions>().WaitsForDisk()] {
           try {
             draft->Commit(durable);
@@ -260,9 +259,7 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
           } catch (const ContentError& error) {
             Log::Warning("{}", error.what());
           }
-        },
-        [answered] { *answered = true; });
-    while (!*answered) co_await NextFrame();
+        });
     if (!*committed) failure_ = Failed::OTHER;
   }
   if (!failure_) {

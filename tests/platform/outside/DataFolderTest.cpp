@@ -61,7 +61,7 @@ class OtherRun {
   pid_t child_ = 0;
 };
 
-// Before any engine runs in this process, so that the other run may be forked from it.
+// No engine runs in this process while the other run is forked from it, so that no thread is copied half-way.
 TEST(DataFolderLockTest, ASecondRunOnAHeldFolderWritesNothingAndSaysSoUntilTheFirstIsKilled) {
   const TempFolder folder;
   const EngineOptions options{
