@@ -251,15 +251,17 @@ Routine AssetBundleMgr::Download(AssetBundleInfo bundle) {
   if (!failure_) {
     // The bundle's bytes reach the disk on another thread, and the run goes on once they have.
     const auto committed = std::make_shared<bool>(false);
-    co_await InBackground(
-        [draft = std::move(draft), committed, durable = Global<EngineOptions>().WaitsForDisk()] {
-          try {
-            draft->Commit(durable);
-            *committed = true;
-          } catch (const ContentError& error) {
-            Log::Warning("{}", error.what());
-          }
-        });
+    // Named before the wait: a temporary in the awaited call does not outlive it as it must.
+    std::function<void()> commit = [draft = std::move(draft), committed,
+                                    durable = Global<EngineOptions>().WaitsForDisk()] {
+      try {
+        draft->Commit(durable);
+        *committed = true;
+      } catch (const ContentError& error) {
+        Log::Warning("{}", error.what());
+      }
+    };
+    co_await InBackground(std::move(commit));
     if (!*committed) failure_ = Failed::OTHER;
   }
   if (!failure_) {
