@@ -49,7 +49,7 @@ Standing StandingOf(std::optional<std::string_view> envelope) {
 int Count(const Standing& copy) { return copy.profile ? copy.profile->localSaveCount : -1; }
 
 // The store's rule for a copy that a save would replace.
-Replacing MayReplace(std::optional<std::string_view> present, int seen) {
+Replacing MayReplace(std::optional<std::string_view> present, bool readAtLaunch, int seen) {
   const Standing old = StandingOf(present);
   switch (old.kind) {
     case Standing::Absent:
@@ -61,15 +61,17 @@ Replacing MayReplace(std::optional<std::string_view> present, int seen) {
     case Standing::Whole:
       break;
   }
-  // Every save of this run counts above what it has read, so a copy with more is one it never saw.
-  return Count(old) <= seen ? Replacing::Allowed : Replacing::Refused;
+  // A copy that the run read was a candidate at launch. One that it never saw stays when it is newer than
+  // any that it read, and is kept aside before it is replaced.
+  if (readAtLaunch) return Replacing::Allowed;
+  return Count(old) <= seen ? Replacing::AfterKeepingAside : Replacing::Refused;
 }
 
 // The store's rule; each entry point names it again, since the store may be saved before the profile
 // is read.
 void GuardCareer() {
-  const auto rule = [most = Global<Seen>().most](std::optional<std::string_view> present) {
-    return MayReplace(present, most->load());
+  const auto rule = [most = Global<Seen>().most](std::optional<std::string_view> present, bool readAtLaunch) {
+    return MayReplace(present, readAtLaunch, most->load());
   };
   for (const std::string_view key : {Define::KEY_PROFILES, ProfileStore::kLastGoodKey})
     KeyValueStore::Guard(key, rule);
@@ -114,7 +116,8 @@ Career ReadNewest() {
   }
   if (!newest) {
     KeyValueStore::Save();
-    return {.lost = any};
+    // With a file out of reach, its copies may be whole: the career is not known to be lost.
+    return {.lost = any && KeyValueStore::ReadBothFiles()};
   }
 
   See(Count(newest->standing));

@@ -69,7 +69,7 @@ bool IsWhole(std::string_view json) {
 // A damaged record of either file is kept aside before a save replaces it.
 template <class T>
 void GuardRecord(std::string_view key) {
-  KeyValueStore::Guard(key, [](std::optional<std::string_view> present) {
+  KeyValueStore::Guard(key, [](std::optional<std::string_view> present, bool) {
     return present && !IsWhole<T>(*present) ? Replacing::AfterKeepingAside : Replacing::Allowed;
   });
 }

@@ -24,6 +24,8 @@ std::optional<long long> NumberOf(std::string_view key) {
 
 }  // namespace
 
+bool IsAsideKey(std::string_view key) { return NumberOf(key).has_value(); }
+
 std::string KeepAside(StoreRows& rows, std::string_view key, std::string value) {
   long long newest = 0;
   for (const auto& [name, kept] : rows) {

@@ -15,6 +15,7 @@ namespace zarvo {
 // at most 2 MiB of a file that may hold 16.
 inline constexpr std::size_t kAsideRecords = 8;
 
+bool IsAsideKey(std::string_view key);
 // Keeps `value` as the newest aside record of `key`, unless one of them holds it already, and drops
 // the oldest beyond kAsideRecords. Gives the aside key.
 std::string KeepAside(StoreRows& rows, std::string_view key, std::string value);

@@ -74,8 +74,12 @@ struct Saving {
 
 // The store's thread, and all that it knows of the files. It alone writes them once the store is open.
 struct KeyValueStore::Writer {
-  Writer(const fs::path& folder, bool durable)
-      : store_(folder / kStore), spare_(folder / kSpare), durable_(durable) {}
+  Writer(const fs::path& folder, bool durable, Rows storeAtLaunch, Rows spareAtLaunch)
+      : store_(folder / kStore),
+        spare_(folder / kSpare),
+        durable_(durable),
+        storeAtLaunch_(std::move(storeAtLaunch)),
+        spareAtLaunch_(std::move(spareAtLaunch)) {}
 
   // A save that is still waiting when a newer one comes gives way to it.
   void Hand(Saving saving) {
@@ -107,25 +111,35 @@ struct KeyValueStore::Writer {
     failed_ = !saved;
   }
 
-  // One file as a save finds it: what it holds, and what this thread wrote there last.
+  // One file as a save finds it: what it holds, what this thread wrote there last, and what the run
+  // read there at launch.
   struct Found {
     const fs::path& file;
     std::optional<Rows> present;  // nothing while it is out of reach
     const Rows& written;
+    const Rows& atLaunch;
   };
 
   // The store first, then the spare, each in one transaction.
   bool Write(const Saving& saving) {
-    const Found store{store_, ReadOrSetAside(store_).Known(), writtenToStore_};
+    const Found store{store_, ReadOrSetAside(store_).Known(), writtenToStore_, storeAtLaunch_};
     if (!store.present) {
       Log::Error("not saved: {}: it could not be read, so it is left as it is", store_.string());
       return false;
     }
-    const Found spare{spare_, ReadOrSetAside(spare_).Known(), writtenToSpare_};
+    const Found spare{spare_, ReadOrSetAside(spare_).Known(), writtenToSpare_, spareAtLaunch_};
 
     // The store keeps what this run has not changed, its records kept aside among them.
     const Rows rows = OnTopOf(*store.present, saving);
     Rows forStore = rows, forSpare = rows;
+    // What the spare alone keeps aside, as when the store was put back to an older copy, stays too.
+    if (spare.present) {
+      for (const auto& [key, value] : *spare.present) {
+        if (!IsAsideKey(key) || rows.contains(key)) continue;
+        forStore.emplace(key, value);
+        forSpare.emplace(key, value);
+      }
+    }
     Keys keptInStore, keptInSpare;
     for (const auto& [key, rule] : saving.rules) {
       const Replacing inStore = Judge(rows, store, key, rule);
@@ -190,7 +204,7 @@ struct KeyValueStore::Writer {
     const std::optional<std::string_view> present = ValueOf(*found.present, key);
     if (present == ValueOf(rows, key) || (present && present == ValueOf(found.written, key)))
       return Replacing::Allowed;
-    return rule(present);
+    return rule(present, present && present == ValueOf(found.atLaunch, key));
   }
 
   static std::string KeepAsideInBoth(Rows& forStore, Rows& forSpare, std::string_view key,
@@ -222,6 +236,7 @@ struct KeyValueStore::Writer {
 
   const fs::path store_, spare_;
   const bool durable_;
+  const Rows storeAtLaunch_, spareAtLaunch_;
 
   std::mutex mutex_;
   std::optional<Saving> waiting_;
@@ -303,6 +318,8 @@ std::optional<std::string> KeyValueStore::GetSpareString(std::string_view key) {
   return value ? std::optional(*value) : std::nullopt;
 }
 
+bool KeyValueStore::ReadBothFiles() { return Opened().readBoth_; }
+
 void KeyValueStore::Guard(std::string_view key, Rule rule) {
   Global<KeyValueStore>().guards_.insert_or_assign(std::string(key), std::move(rule));
 }
@@ -342,7 +359,8 @@ void KeyValueStore::Open() {
       }
       break;
   }
-  writer_ = std::make_unique<Writer>(folder, options.WaitsForDisk());
+  readBoth_ = store.outcome != FileRead::OutOfReach && spare_.has_value();
+  writer_ = std::make_unique<Writer>(folder, options.WaitsForDisk(), store.rows, spare_.value_or(Rows()));
   // A store set aside is replaced at once.
   HandOver();
 }

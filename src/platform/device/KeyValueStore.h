@@ -26,8 +26,9 @@ class KeyValueStore {
  public:
   // What a save may do with a value that a file holds and that this run did not write there.
   enum class Replacing { Allowed, Refused, AfterKeepingAside };
-  // Runs on the store's thread. The text is nothing when the file has no such record.
-  using Rule = std::function<Replacing(std::optional<std::string_view> present)>;
+  // Runs on the store's thread. The text is nothing when the file has no such record; `readAtLaunch` tells
+  // whether the run read that very value there when the store opened.
+  using Rule = std::function<Replacing(std::optional<std::string_view> present, bool readAtLaunch)>;
 
   KeyValueStore();
   ~KeyValueStore();
@@ -47,6 +48,9 @@ class KeyValueStore {
   // The spare's value under `key`, as the spare held it at launch; nothing when it has none or could
   // not be read then.
   static std::optional<std::string> GetSpareString(std::string_view key);
+  // Whether both files could be read when the store opened. While one could not, nothing is known of
+  // what it holds.
+  static bool ReadBothFiles();
   // Names the rule by which a save may replace a file's value under `key`.
   static void Guard(std::string_view key, Rule rule);
 
@@ -73,6 +77,7 @@ class KeyValueStore {
   std::set<std::string, std::less<>> changed_;
   bool deletedAll_ = false;
   bool unsaved_ = false;
+  bool readBoth_ = false;
   std::unique_ptr<Writer> writer_;
 };
 

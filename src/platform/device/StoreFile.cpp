@@ -46,7 +46,10 @@ std::vector<int> AsideNumbers(const fs::path& file) {
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(stem)) continue;
-    if (const std::optional<int> number = ParseNumber<int>(name.substr(stem.size())); number && *number > 0)
+    // A number that no run of the game would reach is none of its own.
+    constexpr int kLargest = 1'000'000;
+    if (const std::optional<int> number = ParseNumber<int>(name.substr(stem.size()));
+        number && *number > 0 && *number < kLargest)
       numbers.push_back(*number);
   }
   std::ranges::sort(numbers);

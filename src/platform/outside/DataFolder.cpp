@@ -94,10 +94,11 @@ void DataFolder::AppendLine(std::string_view name, std::string_view line) {
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
   const KeptFile lock{folder, "zarvo.lock"};
-  // Something planted in the lock's place (a folder, a pipe, a link) is moved aside once, so that it
-  // can neither keep the game from starting nor let two runs share the folder. Only a folder that
-  // cannot be written, where no run can save either, is played on without a lock.
-  for (int attempt = 0; attempt < 2 && !file_; ++attempt) {
+  // Something planted in the lock's place (a folder, a pipe, a link) is moved aside, in place of what
+  // was moved aside before, so that it can neither keep the game from starting nor let two runs share
+  // the folder. Only a folder that cannot be written, where no run can save either, is played on
+  // without a lock.
+  for (int attempt = 0; attempt < 3 && !file_; ++attempt) {
     try {
       std::optional<Descriptor> held = LockKept(lock);
       if (!held) throw DataFolderInUse(fmt::format("Zarvo is already running on the data folder {}", folder));
@@ -106,7 +107,10 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     } catch (const ContentError& error) {
       failure_ = fmt::format("{}, so no other run is kept off the data folder", error.what());
       try {
-        if (attempt > 0 || !MoveKept(lock, "zarvo.lock.damaged")) return;
+        std::error_code ignored;  // a link goes as itself, and nothing inside a folder is followed
+        std::filesystem::remove_all(std::filesystem::path(folder) / "zarvo.lock.damaged", ignored);
+        // False when another launch moved it first; then the lock is tried again.
+        MoveKept(lock, "zarvo.lock.damaged");
       } catch (const ContentError&) {
         return;
       }

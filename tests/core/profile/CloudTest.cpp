@@ -62,6 +62,18 @@ class CloudTest : public ProfileTest {
   RecordingHost* host = nullptr;
 };
 
+// Whether the rows keep aside a whole career with that many coins.
+bool KeepsAsideACareerOf(const StoreRows& rows, int coins) {
+  return std::ranges::any_of(rows, [coins](const auto& row) {
+    if (!row.first.starts_with("profiles") || row.first.find(".damaged-") == std::string::npos) return false;
+    try {
+      return ProfileStore::Decode(row.second).Coin == coins;
+    } catch (const FormatError&) {
+      return false;
+    }
+  });
+}
+
 // A profile as a newer build writes it: a higher layout and a member that this build does not know.
 const std::string kNewerBuilds =
     R"({"structureVersion": 2, "saveVersion": 9, "userID": "me", "Tutorial": 61, "Coin": 5000, "newThing": 1})";
@@ -264,6 +276,10 @@ TEST_F(CloudTest, ASpareThatIsUnlockedLateNeverTakesOverTheCareerThatTheRunTookF
     Relaunch();
     Plug(cloud);
     Boot();
+    // With the spare out of reach the device's career is not known to be lost, so the player chooses.
+    ASSERT_TRUE(Profile().isNeedToDisplayConlictPopup);
+    Profile().ShowPopupConflict();
+    Profile().ChooseCloudProfile();
     EXPECT_EQ(Profile().Coin(), 1000);
     Profile().Coin() = 1271;
     Profile().Save();
@@ -274,9 +290,11 @@ TEST_F(CloudTest, ASpareThatIsUnlockedLateNeverTakesOverTheCareerThatTheRunTookF
   EXPECT_EQ(Profile().Coin(), 1271);
   Reboot();
   EXPECT_EQ(Profile().Coin(), 1271);
-  for (const char* file : {"/store.db", "/store-spare.db"})
-    EXPECT_EQ(ProfileStore::Decode(ReadStoreFile(options.dataFolder + file).at("profiles")).Coin, 1271)
-        << file;
+  for (const char* file : {"/store.db", "/store-spare.db"}) {
+    const StoreRows rows = ReadStoreFile(options.dataFolder + file);
+    EXPECT_EQ(ProfileStore::Decode(rows.at("profiles")).Coin, 1271) << file;
+    EXPECT_TRUE(KeepsAsideACareerOf(rows, 658)) << file << ": the spare's, which the run never saw";
+  }
 }
 
 TEST_F(CloudTest, ACloudCopyThatThePlayerChoseOutranksTheCopiesOnTheDeviceThatItHadFewerSavesThan) {
@@ -303,6 +321,37 @@ TEST_F(CloudTest, ACloudCopyThatThePlayerChoseOutranksTheCopiesOnTheDeviceThatIt
   }
   Reboot();
   EXPECT_EQ(Profile().Coin(), 20);
+}
+
+TEST_F(CloudTest, WithAFileOutOfReachTheCloudCopyIsNotTakenUnaskedAndTheCareerInTheFileIsNotLost) {
+  Start("", "");
+  Profile().Coin() = 658;
+  Profile().Save();
+  ASSERT_TRUE(SaveStore());
+  engine.reset();
+  StoreRows rows = ReadStoreFile(options.dataFolder + "/store.db");
+  rows["profiles"] = rows["profilesLastGood"] = "x";
+  WriteStoreFile(options.dataFolder + "/store.db", rows, /*durable=*/false);
+  // Another device's career, with more saves than this one.
+  const std::string cloud = ProfileStore::Encode({.saveVersion = 5,
+                                                  .userID = "me",
+                                                  .Tutorial = Define::TUTORIAL::DONE,
+                                                  .Coin = 1000,
+                                                  .localSaveCount = 9});
+  {
+    const StoreLock lock(options.dataFolder + "/store-spare.db");
+    Relaunch();
+    Plug(cloud);
+    Boot();
+    EXPECT_TRUE(Profile().isNeedToDisplayConlictPopup) << "the player is asked";
+    EXPECT_TRUE(host->uploads.empty());
+    Profile().ShowPopupConflict();
+    Profile().ChooseCloudProfile();
+  }
+  Profile().Save();
+  ASSERT_TRUE(SaveStore());
+  EXPECT_TRUE(KeepsAsideACareerOf(ReadStoreFile(options.dataFolder + "/store-spare.db"), 658))
+      << "the career in the spare, which the run never saw";
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(KeyValueStoreTest, AStoreLockedAtLaunchGetsTheRunsChangesAtTheFirstSaveTh
 
 // A guard that refuses to replace "kept" and keeps "damaged" aside, as the career's does by its count.
 // A value that stays in one file reaches the other too.
-KeyValueStore::Replacing TestRule(std::optional<std::string_view> present) {
+KeyValueStore::Replacing TestRule(std::optional<std::string_view> present, bool) {
   if (present == "kept") return KeyValueStore::Replacing::Refused;
   if (present == "damaged") return KeyValueStore::Replacing::AfterKeepingAside;
   return KeyValueStore::Replacing::Allowed;
@@ -171,6 +171,18 @@ TEST_F(KeyValueStoreTest, ASaveAsksTheGuardOfEveryValueThatItDidNotWriteItself) 
           << what;
     }
   }
+}
+
+TEST_F(KeyValueStoreTest, WhatTheSpareAloneKeepsAsideStaysWhenTheStoreIsAnOlderCopy) {
+  engine.reset();
+  StoreRows rows = ReadStoreFile(spare);
+  rows["name.damaged-1"] = "kept by the spare";
+  WriteStoreFile(spare, rows, /*durable=*/false);
+  Relaunch();
+  KeyValueStore::SetString("name", "second");
+  ASSERT_TRUE(SaveStore());
+  for (const auto& written : {file, spare})
+    EXPECT_EQ(ReadStoreFile(written).at("name.damaged-1"), "kept by the spare");
 }
 
 TEST_F(KeyValueStoreTest, RecordsKeptAsideAreBoundInNumberAndTheOldestGoFirst) {

@@ -85,6 +85,8 @@ TEST(DataFolderLockTest, AnythingPlantedInPlaceOfTheLockIsMovedAsideAndTheFolder
   const TempFolder folder;
   const EngineOptions options{
       .contentFolders = {BakedContent()}, .dataFolder = folder / "data", .virtualClock = true};
+  // A second time, with what was moved aside the first time still there.
+  fs::create_directories(folder / "data/zarvo.lock.damaged/first");
   fs::create_directories(folder / "data/zarvo.lock/inside");
   OtherRun first(options);
   EXPECT_TRUE(fs::is_directory(folder / "data/zarvo.lock.damaged/inside"));
