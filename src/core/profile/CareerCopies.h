@@ -14,11 +14,13 @@
 // that this run has seen, so:
 // - At launch the whole copy with the highest count is the career, ties going to the store's
 //   "profiles"; damaged copies are kept aside.
-// - A save replaces a copy only when that copy's count is no higher than the highest that this run has
-//   read, so every copy it read is replaced, and one that it never saw (its file was out of reach at
-//   launch, or was changed behind the game's back) only when it is no newer. A copy that may not be
-//   replaced stays, the other file takes it too, and the run's own is kept aside in both. A damaged
-//   copy is kept aside first.
+// - A save replaces every copy that this run read at launch. One that it never saw (its file was out
+//   of reach then, or was changed behind the game's back) it replaces only when that copy's count is no
+//   higher than the highest that it has read, and keeps it aside first; a run that read none replaces
+//   none. A copy that may not be replaced stays, the other file takes it too, and the run's own is kept
+//   aside in both. A damaged copy is kept aside first.
+// - While a file is out of reach at launch, the career is not known to be lost, so the cloud copy is
+//   not taken unasked.
 // - A copy of a newer build's layout is neither taken nor replaced: the player is asked to update.
 // - The career that a run plays is never replaced during the run.
 namespace zarvo::CareerCopies {
