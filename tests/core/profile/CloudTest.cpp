@@ -247,8 +247,8 @@ TEST_F(CloudTest, ACopyOfANewerBuildIsNeitherTakenNorWrittenOverAndThePlayerIsAs
     EXPECT_FALSE(Profile().isNeedToDisplayConlictPopup) << what;
     EXPECT_EQ(Profile().IsLoaded(), !onTheDevice) << what;
     if (onTheDevice) {
-      EXPECT_EQ(ReadStoreFile(options.dataFolder + "/store.db").at("profiles"), newer) << what;
-      EXPECT_EQ(ReadStoreFile(options.dataFolder + "/store-spare.db").at("profiles"), newer) << what;
+      EXPECT_EQ(ReadStoreFile(store).at("profiles"), newer) << what;
+      EXPECT_EQ(ReadStoreFile(spare).at("profiles"), newer) << what;
     } else {
       EXPECT_EQ(host->cloud.loadedData, newer) << what;
       EXPECT_EQ(Profile().Coin(), 10) << what << ": the local career plays on";
@@ -260,11 +260,7 @@ TEST_F(CloudTest, ASpareThatIsUnlockedLateNeverTakesOverTheCareerThatTheRunTookF
   Start("", "");
   Profile().Coin() = 658;
   Profile().Save();
-  ASSERT_TRUE(SaveStore());
-  engine.reset();
-  StoreRows rows = ReadStoreFile(options.dataFolder + "/store.db");
-  rows["profiles"] = rows["profilesLastGood"] = "x";
-  WriteStoreFile(options.dataFolder + "/store.db", rows, /*durable=*/false);
+  SpoilBothCareerRecords();
   // The cloud copy was uploaded after the spare's last save.
   const std::string cloud = ProfileStore::Encode({.saveVersion = 3,
                                                   .userID = "me",
@@ -272,7 +268,7 @@ TEST_F(CloudTest, ASpareThatIsUnlockedLateNeverTakesOverTheCareerThatTheRunTookF
                                                   .Coin = 1000,
                                                   .localSaveCount = 2});
   {
-    StoreLock lock(options.dataFolder + "/store-spare.db");
+    StoreLock lock(spare);
     Relaunch();
     Plug(cloud);
     Boot();
@@ -290,8 +286,8 @@ TEST_F(CloudTest, ASpareThatIsUnlockedLateNeverTakesOverTheCareerThatTheRunTookF
   EXPECT_EQ(Profile().Coin(), 1271);
   Reboot();
   EXPECT_EQ(Profile().Coin(), 1271);
-  for (const char* file : {"/store.db", "/store-spare.db"}) {
-    const StoreRows rows = ReadStoreFile(options.dataFolder + file);
+  for (const auto& file : {store, spare}) {
+    const StoreRows rows = ReadStoreFile(file);
     EXPECT_EQ(ProfileStore::Decode(rows.at("profiles")).Coin, 1271) << file;
     EXPECT_TRUE(KeepsAsideACareerOf(rows, 658)) << file << ": the spare's, which the run never saw";
   }
@@ -308,7 +304,7 @@ TEST_F(CloudTest, ACloudCopyThatThePlayerChoseOutranksTheCopiesOnTheDeviceThatIt
   ASSERT_TRUE(SaveStore());
   {
     // The spare stays out of reach for the whole run, so it is never written.
-    const StoreLock lock(options.dataFolder + "/store-spare.db");
+    const StoreLock lock(spare);
     Relaunch();
     Plug(ProfileStore::Encode(
         {.saveVersion = 1, .userID = "me", .Tutorial = Define::TUTORIAL::DONE, .Coin = 20}));
@@ -327,11 +323,7 @@ TEST_F(CloudTest, WithAFileOutOfReachTheCloudCopyIsNotTakenUnaskedAndTheCareerIn
   Start("", "");
   Profile().Coin() = 658;
   Profile().Save();
-  ASSERT_TRUE(SaveStore());
-  engine.reset();
-  StoreRows rows = ReadStoreFile(options.dataFolder + "/store.db");
-  rows["profiles"] = rows["profilesLastGood"] = "x";
-  WriteStoreFile(options.dataFolder + "/store.db", rows, /*durable=*/false);
+  SpoilBothCareerRecords();
   // Another device's career, with more saves than this one.
   const std::string cloud = ProfileStore::Encode({.saveVersion = 5,
                                                   .userID = "me",
@@ -339,7 +331,7 @@ TEST_F(CloudTest, WithAFileOutOfReachTheCloudCopyIsNotTakenUnaskedAndTheCareerIn
                                                   .Coin = 1000,
                                                   .localSaveCount = 9});
   {
-    const StoreLock lock(options.dataFolder + "/store-spare.db");
+    const StoreLock lock(spare);
     Relaunch();
     Plug(cloud);
     Boot();
@@ -350,7 +342,7 @@ TEST_F(CloudTest, WithAFileOutOfReachTheCloudCopyIsNotTakenUnaskedAndTheCareerIn
   }
   Profile().Save();
   ASSERT_TRUE(SaveStore());
-  EXPECT_TRUE(KeepsAsideACareerOf(ReadStoreFile(options.dataFolder + "/store-spare.db"), 658))
+  EXPECT_TRUE(KeepsAsideACareerOf(ReadStoreFile(spare), 658))
       << "the career in the spare, which the run never saw";
 }
 

@@ -34,23 +34,6 @@ class SaveTest : public ProfileTest {
     return ReadFile(out);
   }
 
-  // Changes the rows of a store file while the game is not running, as a bad disk or an editor might.
-  void Damage(const std::filesystem::path& file, const std::function<void(StoreRows&)>& damage) {
-    engine.reset();
-    StoreRows rows = ReadStoreFile(file);
-    damage(rows);
-    WriteStoreFile(file, rows, /*durable=*/false);
-  }
-
-  // As `sqlite3 store.db "update prefs set value='x' where key like 'profiles%'"` does.
-  void SpoilBothCareerRecords() {
-    Damage(store, [](StoreRows& rows) {
-      for (auto& [key, value] : rows) {
-        if (key.starts_with("profiles")) value = "x";
-      }
-    });
-  }
-
   // The values that a file keeps aside for `key`, oldest first.
   static std::vector<std::string> KeptAside(const std::filesystem::path& file, std::string_view key) {
     KeyValueStore::WaitForSaves();
@@ -69,9 +52,6 @@ class SaveTest : public ProfileTest {
     KeyValueStore::WaitForSaves();
     return ProfileStore::Decode(ReadStoreFile(file).at("profiles")).Coin;
   }
-
-  const std::filesystem::path store = folder / "data/store.db";
-  const std::filesystem::path spare = folder / "data/store-spare.db";
 };
 
 TEST_F(SaveTest, TheOpensslCommandOpensOurEnvelopeAndWeOpenItsOwn) {
